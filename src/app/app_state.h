@@ -1,0 +1,55 @@
+#pragma once
+
+// The program's one record of mutable state, passed by reference to every
+// procedure and handler. A leaf header: plain fields and forward declarations
+// only, so that the lower folders may read the fields they work on.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/date_time.h"
+#include "engine/fixed_table.h"
+#include "engine/lunar_date.h"
+
+class QWidget;
+class RetainedCanvas;
+class MainWindow;
+
+using TextTable12 = FixedTable<std::string, 12>;
+using TextTable28 = FixedTable<std::string, 28>;
+
+struct AppState {
+    std::string titleText;
+    std::int32_t entryHandlersMuted = 0;
+    std::int32_t pointerSelection = 0;
+    std::int32_t headerHeight = 30;
+    std::int32_t gridColumns = 7;
+    std::int32_t gridRows = 6;
+    std::int32_t viewYear = 0;
+    std::int32_t viewMonth = 0;
+    std::int32_t viewDay = 0;
+
+    TextTable12 MonthBranchTable;
+    TextTable12 DayOfficerTable;
+    TextTable12 OfficerAdviceTable;
+    FixedTable<std::string, 180> LunarYearTable;
+    TextTable28 MansionTable;
+    FixedTable<std::int32_t, 28> MansionGoodFlags;
+    TextTable28 MansionVerseTable;
+
+    DateTime cellDate = 0;
+    LunarDate cellLunar;
+    std::string cellLunarMonthName;
+    std::string cellSolarTerm;
+    std::string cellLunarFestival;
+    std::string cellGregorianFestival;
+    std::string cellText;
+
+    // The skinned frame.
+    QWidget* framedWindow = nullptr;
+    RetainedCanvas* frameCanvas = nullptr;
+    QWidget* mainFramedWindow = nullptr;
+
+    // The window with every control; handlers reach the controls through it.
+    MainWindow* mainWindow = nullptr;
+};
