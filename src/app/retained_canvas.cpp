@@ -1,0 +1,269 @@
+#include "app/retained_canvas.h"
+
+#include "app/picture_bytes.h"
+#include "app/song_font.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QtMath>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// SimSun's ascent is 220/256 of its em: the top of a text lies this far
+// above its baseline, and every face standing in for it is placed the same way.
+constexpr qreal songAscentPerEm = 220.0 / 256.0;
+
+constexpr qreal largestBackingScale = 8.0;
+
+// Far outside any screen, yet small enough that no sum of two coordinates
+// overflows: callers may pass any number.
+int bounded(int coordinate)
+{
+    constexpr int limit = 1 << 20;
+    return std::clamp(coordinate, -limit, limit);
+}
+
+QSize devicePixels(QSize logical, qreal scale)
+{
+    return {qCeil(logical.width() * scale), qCeil(logical.height() * scale)};
+}
+
+// A new backing image of the given logical size and scale holding what
+// `previous` holds, where it fits; the rest is background.
+QImage rebuiltBacking(const QImage& previous, QSize logical, qreal scale, const QColor& background)
+{
+    QImage image(devicePixels(logical, scale), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(scale);
+    image.fill(background);
+    if (!previous.isNull()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, previous.devicePixelRatio() != scale);
+        painter.drawImage(QPointF(0, 0), previous);
+    }
+    return image;
+}
+
+} // namespace
+
+RetainedCanvas::RetainedCanvas(QWidget* parent)
+    : QWidget(parent)
+{
+    // Every pixel comes from the backing image; the toolkit need not erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Pointer moves are reported with no button held, for the title buttons' hover faces.
+    setMouseTracking(true);
+    matchBackingToWidget();
+}
+
+void RetainedCanvas::setPenColor(const QColor& color)
+{
+    penColor_ = color;
+}
+
+void RetainedCanvas::setBrushColor(const QColor& color)
+{
+    brushColor_ = color;
+}
+
+void RetainedCanvas::setTextColor(const QColor& color)
+{
+    textColor_ = color;
+}
+
+void RetainedCanvas::setBackgroundColor(const QColor& color)
+{
+    backgroundColor_ = color;
+}
+
+void RetainedCanvas::setFontPixelSize(int pixelSize)
+{
+    fontPixelSize_ = std::max(pixelSize, 1);
+}
+
+void RetainedCanvas::setFontBold(bool bold)
+{
+    fontBold_ = bold;
+}
+
+QFont RetainedCanvas::currentFont() const
+{
+    return songFont(fontPixelSize_, fontBold_);
+}
+
+void RetainedCanvas::clear()
+{
+    paintOnBacking([this](QPainter& painter) { painter.fillRect(rect(), backgroundColor_); });
+}
+
+void RetainedCanvas::clearRect(int x, int y, int width, int height)
+{
+    x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
+    if (width < 1 || height < 1)
+        return;
+    paintOnBacking([&](QPainter& painter) { painter.fillRect(QRect(x, y, width, height), backgroundColor_); });
+}
+
+void RetainedCanvas::drawLine(int x1, int y1, int x2, int y2)
+{
+    x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
+    paintOnBacking([&](QPainter& painter) {
+        if (x1 == x2 && y1 == y2) {
+            painter.fillRect(QRect(x1, y1, 1, 1), penColor_);
+            return;
+        }
+        // Through the pixel centres with square caps, so that the line covers
+        // whole logical pixels, both ends included, at any backing scale.
+        painter.setPen(QPen(penColor_, 1, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+    });
+}
+
+void RetainedCanvas::drawRectangle(int x1, int y1, int x2, int y2)
+{
+    x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
+    const QRect outline = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
+    if (outline.isEmpty())
+        return;
+    paintOnBacking([&](QPainter& painter) {
+        painter.fillRect(outline, penColor_);
+        const QRect inside = outline.adjusted(1, 1, -1, -1);
+        if (!inside.isEmpty())
+            painter.fillRect(inside, brushColor_);
+    });
+}
+
+void RetainedCanvas::drawText(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    x = bounded(x), y = bounded(y);
+    paintOnBacking([&](QPainter& painter) {
+        painter.setFont(currentFont());
+        painter.setPen(textColor_);
+        painter.drawText(QPoint(x, y + qRound(fontPixelSize_ * songAscentPerEm)), text);
+    });
+}
+
+int RetainedCanvas::textWidth(const QString& text) const
+{
+    return QFontMetrics(currentFont()).horizontalAdvance(text);
+}
+
+int RetainedCanvas::textHeight() const
+{
+    return fontPixelSize_;
+}
+
+void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QImage& picture)
+{
+    x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
+    if (picture.isNull() || width < 1 || height < 1)
+        return;
+    paintOnBacking([&](QPainter& painter) { painter.drawImage(QRect(x, y, width, height), picture); });
+}
+
+void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QPixmap& picture)
+{
+    x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
+    if (picture.isNull() || width < 1 || height < 1)
+        return;
+    paintOnBacking([&](QPainter& painter) { painter.drawPixmap(QRect(x, y, width, height), picture); });
+}
+
+bool RetainedCanvas::drawPicture(int x, int y, int width, int height, const QByteArray& pictureBytes)
+{
+    const QSize wanted = devicePixels(QSize(bounded(width), bounded(height)), wantedBackingScale());
+    const QImage picture = pictureFromBytes(pictureBytes, wanted);
+    if (picture.isNull())
+        return false;
+    drawPicture(x, y, width, height, picture);
+    return true;
+}
+
+QImage RetainedCanvas::snapshot(qreal scale) const
+{
+    if (!(scale > 0) || !qIsFinite(scale))
+        return {};
+    const QSize pixels(qRound(width() * scale), qRound(height() * scale));
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(scale);
+    image.fill(backgroundColor_);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, backing_.devicePixelRatio() != scale);
+    painter.drawImage(QPointF(0, 0), backing_);
+    return image;
+}
+
+void RetainedCanvas::setMinimumBackingScale(qreal scale)
+{
+    minimumBackingScale_ = qIsFinite(scale) ? std::clamp(scale, 1.0, largestBackingScale) : 1.0;
+    matchBackingToWidget();
+}
+
+void RetainedCanvas::paintEvent(QPaintEvent*)
+{
+    // The screen, and with it the device pixel ratio, may have changed since the last paint.
+    matchBackingToWidget();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, backing_.devicePixelRatio() != devicePixelRatioF());
+    painter.drawImage(QPointF(0, 0), backing_);
+}
+
+void RetainedCanvas::resizeEvent(QResizeEvent*)
+{
+    matchBackingToWidget();
+}
+
+void RetainedCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QPointF position = event->position();
+    emit leftButtonPressed(QPoint(qFloor(position.x()), qFloor(position.y())));
+}
+
+void RetainedCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF position = event->position();
+    emit pointerMoved(QPoint(qFloor(position.x()), qFloor(position.y())));
+}
+
+qreal RetainedCanvas::wantedBackingScale() const
+{
+    return std::max(devicePixelRatioF(), minimumBackingScale_);
+}
+
+void RetainedCanvas::matchBackingToWidget()
+{
+    const qreal scale = wantedBackingScale();
+    if (backing_.size() == devicePixels(size(), scale) && backing_.devicePixelRatio() == scale)
+        return;
+    backing_ = rebuiltBacking(backing_, size(), scale, backgroundColor_);
+}
+
+void RetainedCanvas::paintOnBacking(const std::function<void(QPainter&)>& draw)
+{
+    // A resize of a hidden widget reaches resizeEvent only when it is shown;
+    // drawing must already use the new size.
+    matchBackingToWidget();
+    if (backing_.isNull())
+        return;
+    {
+        QPainter painter(&backing_);
+        draw(painter);
+    }
+    update();
+}

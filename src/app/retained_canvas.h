@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QMouseEvent;
+class QPaintEvent;
+class QPainter;
+class QResizeEvent;
+
+// A drawing surface that keeps what is drawn on it. Every drawing call paints
+// into a backing image at the screen's device pixel ratio (or a higher one
+// asked for), and the widget repaints itself from that image, so the drawing
+// survives hiding, covering and resizing. The drawing state (colours, font
+// size and weight) stays as the last caller left it.
+//
+// Coordinates are logical pixels from the top-left corner of the canvas.
+class RetainedCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RetainedCanvas(QWidget* parent = nullptr);
+
+    void setPenColor(const QColor& color);
+    QColor penColor() const { return penColor_; }
+    void setBrushColor(const QColor& color);
+    QColor brushColor() const { return brushColor_; }
+    void setTextColor(const QColor& color);
+    QColor textColor() const { return textColor_; }
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const { return backgroundColor_; }
+
+    void setFontPixelSize(int pixelSize);
+    int fontPixelSize() const { return fontPixelSize_; }
+    void setFontBold(bool bold);
+    bool fontBold() const { return fontBold_; }
+    QFont currentFont() const;
+
+    // Fills the whole canvas, or the given rectangle, with the background
+    // colour. A rectangle narrower or lower than 1 pixel clears nothing.
+    void clear();
+    void clearRect(int x, int y, int width, int height);
+
+    // A 1-pixel line in the pen colour; both end points are drawn.
+    void drawLine(int x1, int y1, int x2, int y2);
+
+    // The rectangle whose corners are (x1, y1) and (x2, y2), the far corner
+    // excluded: pixels x1 .. x2 - 1 and y1 .. y2 - 1. Its 1-pixel outline is
+    // drawn in the pen colour and its inside filled with the brush colour.
+    void drawRectangle(int x1, int y1, int x2, int y2);
+
+    // One line of text in the current font and text colour; (x, y) is the
+    // top-left corner of the text and the background shows through between
+    // the strokes.
+    void drawText(int x, int y, const QString& text);
+
+    // Measured in the current font. A line of text is as high as the Song em
+    // box, the font's pixel size, whichever face stands in for SimSun.
+    int textWidth(const QString& text) const;
+    int textHeight() const;
+
+    // Draw a picture stretched into the rectangle (x, y, width, height). The
+    // byte form takes BMP or icon bytes and returns false, drawing nothing,
+    // when they hold no picture.
+    void drawPicture(int x, int y, int width, int height, const QImage& picture);
+    void drawPicture(int x, int y, int width, int height, const QPixmap& picture);
+    bool drawPicture(int x, int y, int width, int height, const QByteArray& pictureBytes);
+
+    // What is drawn, as an image of the canvas's logical size times `scale`
+    // pixels whose device pixel ratio is `scale`. A scale that is not a
+    // positive number gives a null image.
+    QImage snapshot(qreal scale) const;
+
+    // The backing image keeps at least this many pixels per logical pixel
+    // (limited to 1 .. 8), so that a snapshot taken at that scale is as sharp
+    // as the drawing calls made it. What is already drawn is rescaled.
+    void setMinimumBackingScale(qreal scale);
+    qreal backingScale() const { return backing_.devicePixelRatio(); }
+
+signals:
+    void leftButtonPressed(QPoint position);
+    void pointerMoved(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    qreal wantedBackingScale() const;
+    void matchBackingToWidget();
+    void paintOnBacking(const std::function<void(QPainter&)>& draw);
+
+    QImage backing_;
+    qreal minimumBackingScale_ = 1.0;
+    QColor penColor_ = Qt::black;
+    QColor brushColor_ = Qt::white;
+    QColor textColor_ = Qt::black;
+    QColor backgroundColor_ = Qt::white;
+    int fontPixelSize_ = 12;
+    bool fontBold_ = false;
+};
