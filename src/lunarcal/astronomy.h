@@ -1,0 +1,65 @@
+#pragma once
+
+// The astronomy behind the lunar calendar: moments of the solar terms and of the
+// new moons, and the civil calendar they are expressed in. Every moment given or
+// returned here is in China Standard Time (UTC+8), whatever the year.
+//
+// Accuracy, measured by tests/lunarcal against independently computed moments:
+// solar terms 1885..2060 agree within ACCURACY_TERMS; every lunar month 1881..2060
+// begins on the civil day of a new moon found here. Far from the present the
+// error is that of Delta T (see time_scales.h): minutes around 500 and 3000,
+// hours at the ends of the span.
+
+#include <cmath>
+
+namespace lunarcal {
+
+// A moment as a Julian Day in China Standard Time: JD(UT) + 8/24. The civil date of
+// moment m is the Gregorian date of JD floor(m + 0.5); midnight UTC+8 has fraction .5.
+using LocalJulianDay = double;
+
+// Years for which solarTermMoment answers; the neighbours of 100..9999 are inside.
+inline constexpr int earliestTermYear = 0;
+inline constexpr int latestTermYear = 10000;
+
+// Moment of solar term n (1..24) of Gregorian year `year`: n = 1..22 are the terms
+// of February..December of that year, when the apparent geocentric longitude of the
+// Sun reaches (315 + 15(n - 1)) mod 360 degrees (1 立春 .. 22 冬至); 23 小寒 (285°)
+// and 24 大寒 (300°) are the two of January of that year.
+// Returns NaN when n is outside 1..24 or year outside earliestTermYear..latestTermYear.
+// Cost: one evaluation of the full solar theory in most cases (about 10 µs).
+LocalJulianDay solarTermMoment(int year, int n);
+
+// The first new moon (apparent geocentric longitudes of Moon and Sun equal) at or
+// after `moment`. Returns NaN when `moment` is not a number or lies outside
+// [earliestNewMoonSearch, latestNewMoonSearch].
+LocalJulianDay newMoonOnOrAfter(LocalJulianDay moment);
+
+// 0000-01-01 00:00 and 10001-01-01 00:00, China Standard Time.
+inline constexpr LocalJulianDay earliestNewMoonSearch = 1721059.5;
+inline constexpr LocalJulianDay latestNewMoonSearch = 5373850.5;
+
+// Proleptic Gregorian calendar, China Standard Time. Fields out of their ranges
+// carry into the larger ones as in ordinary date arithmetic: month 13 is January of
+// the next year, day 0 the last day of the month before, hour 24 the next day's 00.
+// Answers for every year the std::chrono calendar holds (-32767..32767 after the
+// month carry); NaN for a year outside that or a second that is not finite.
+LocalJulianDay julianDayFromCivil(int year, int month, int day, int hour = 0, int minute = 0,
+                                  double second = 0);
+
+struct CivilMoment {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    double second;
+};
+
+// The civil moment of `moment`, the time of day rounded to the millisecond (so a
+// whole second given to julianDayFromCivil comes back whole). A moment before
+// -32767-01-01 00:00, or NaN, gives that first moment; one after 32767-12-31
+// 23:59:59.999 gives that last moment.
+CivilMoment civilFromJulianDay(LocalJulianDay moment);
+
+}  // namespace lunarcal
