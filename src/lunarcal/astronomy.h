@@ -5,10 +5,12 @@
 // returned here is in China Standard Time (UTC+8), whatever the year.
 //
 // Accuracy, measured by tests/lunarcal against independently computed moments:
-// solar terms 1885..2060 agree within ACCURACY_TERMS; every lunar month 1881..2060
-// begins on the civil day of a new moon found here. Far from the present the
-// error is that of Delta T (see time_scales.h): minutes around 500 and 3000,
-// hours at the ends of the span.
+// the 864 solar terms of every fifth year 1885..2060 agree within 4 s (the largest
+// difference is 3.9 s); every lunar month 1881..2060 begins on the civil day of a
+// new moon found here, except the four months before 1929 that the almanacs of
+// the time placed otherwise (1896-02-13, 1914-11-17, 1916-02-03, 1920-11-10).
+// Far from the present the error is that of Delta T (see time_scales.h):
+// minutes around 500 and 2500, hours at the ends of the span.
 
 #include <cmath>
 
@@ -27,7 +29,6 @@ inline constexpr int latestTermYear = 10000;
 // Sun reaches (315 + 15(n - 1)) mod 360 degrees (1 立春 .. 22 冬至); 23 小寒 (285°)
 // and 24 大寒 (300°) are the two of January of that year.
 // Returns NaN when n is outside 1..24 or year outside earliestTermYear..latestTermYear.
-// Cost: one evaluation of the full solar theory in most cases (about 10 µs).
 LocalJulianDay solarTermMoment(int year, int n);
 
 // The first new moon (apparent geocentric longitudes of Moon and Sun equal) at or
