@@ -1,0 +1,145 @@
+#include "lunarcal/chinese_calendar.h"
+
+#include <algorithm>
+#include <array>
+
+#include "lunarcal/calendar_astronomy.h"
+#include "lunarcal/moment_days.h"
+
+namespace lunarcal {
+
+namespace {
+
+std::unique_ptr<CalendarYear> computeYear(std::int32_t gregorianYear)
+{
+    SolarTermsOfYear terms = solarTermsOf(gregorianYear);
+    const MonthSpan months = monthSpanEndingIn(terms);
+    return std::make_unique<CalendarYear>(CalendarYear{terms, months});
+}
+
+// The days of the covered Gregorian years; civilDateOf is asked only about these.
+bool isCovered(CivilDay day)
+{
+    return day >= civilDayOf({ChineseCalendar::firstYear, 1, 1}) &&
+           day <= civilDayOf({ChineseCalendar::lastYear, 12, 31});
+}
+
+bool holdsDay(const ChineseMonth& month, CivilDay day)
+{
+    return day >= month.firstDay && day < month.firstDay + month.length;
+}
+
+}  // namespace
+
+ChineseCalendar::ChineseCalendar() : years_(static_cast<std::size_t>(lastYear - firstYear + 1)) {}
+
+const CalendarYear* ChineseCalendar::year(std::int32_t gregorianYear)
+{
+    if (gregorianYear < firstYear || gregorianYear > lastYear) {
+        return nullptr;
+    }
+    std::unique_ptr<CalendarYear>& slot = years_[static_cast<std::size_t>(gregorianYear - firstYear)];
+    if (!slot) {
+        slot = computeYear(gregorianYear);
+    }
+    return slot.get();
+}
+
+const CalendarYear* ChineseCalendar::yearOfDay(CivilDay day)
+{
+    return isCovered(day) ? year(civilDateOf(day).year) : nullptr;
+}
+
+std::optional<std::span<const ChineseMonth>> ChineseCalendar::spanHolding(CivilDay day)
+{
+    // A Gregorian year's span ends with the month before the one that holds
+    // its winter solstice; the last days of December belong to the next span.
+    if (!isCovered(day)) {
+        return std::nullopt;
+    }
+    const std::int32_t gregorianYear = civilDateOf(day).year;
+    for (const std::int32_t candidate : {gregorianYear, gregorianYear + 1}) {
+        const CalendarYear* calendarYear = year(candidate);
+        if (calendarYear == nullptr) {
+            return std::nullopt;
+        }
+        const std::span<const ChineseMonth> months = calendarYear->months.months();
+        if (!months.empty() && day < months.back().firstDay + months.back().length) {
+            return months;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ChineseDate> ChineseCalendar::dateOfDay(CivilDay day)
+{
+    const std::optional<std::span<const ChineseMonth>> months = spanHolding(day);
+    if (!months) {
+        return std::nullopt;
+    }
+    const auto found = std::find_if(months->begin(), months->end(),
+                                    [&](const ChineseMonth& month) { return holdsDay(month, day); });
+    if (found == months->end()) {
+        return std::nullopt;
+    }
+    return ChineseDate{*found, day - found->firstDay + 1};
+}
+
+std::vector<ChineseMonth> ChineseCalendar::monthsOfLunarYear(std::int32_t lunarYear)
+{
+    std::vector<ChineseMonth> result;
+    if (lunarYear < firstYear || lunarYear >= lastYear) {
+        return result;
+    }
+    // Months 1..10 lie in the span that ends in Gregorian year lunarYear,
+    // months 11 and 12 in the next one.
+    for (const std::int32_t gregorianYear : {lunarYear, lunarYear + 1}) {
+        for (const ChineseMonth& month : year(gregorianYear)->months.months()) {
+            if (month.lunarYear == lunarYear) {
+                result.push_back(month);
+            }
+        }
+    }
+    return result;
+}
+
+std::optional<ChineseMonth> ChineseCalendar::month(std::int32_t lunarYear, std::int32_t number, bool isLeap)
+{
+    if (lunarYear < firstYear || lunarYear >= lastYear) {
+        return std::nullopt;
+    }
+    for (const std::int32_t gregorianYear : {lunarYear, lunarYear + 1}) {
+        for (const ChineseMonth& month : year(gregorianYear)->months.months()) {
+            if (month.lunarYear == lunarYear && month.number == number && month.isLeap == isLeap) {
+                return month;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> ChineseCalendar::solarTermOnDay(CivilDay day)
+{
+    const CalendarYear* calendarYear = yearOfDay(day);
+    if (calendarYear == nullptr) {
+        return std::nullopt;
+    }
+    return calendarYear->terms.termOnDay(day);
+}
+
+std::optional<Pillars> ChineseCalendar::pillarsAt(LocalJulianDay moment)
+{
+    const CalendarYear* calendarYear = yearOfDay(civilDayOfMoment(moment));
+    if (calendarYear == nullptr) {
+        return std::nullopt;
+    }
+    return lunarcal::pillarsAt(moment, calendarYear->terms);
+}
+
+ChineseCalendar& sharedCalendar()
+{
+    static ChineseCalendar calendar;
+    return calendar;
+}
+
+}  // namespace lunarcal

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "lunarcal/astronomy.h"
+#include "lunarcal/chinese_month.h"
+#include "lunarcal/civil_day.h"
+#include "lunarcal/pillars.h"
+#include "lunarcal/solar_terms_of_year.h"
+
+namespace lunarcal {
+
+// A day of the Chinese calendar with the month that holds it.
+struct ChineseDate {
+    ChineseMonth month;
+    std::int32_t day = 0;  // 1..month.length
+};
+
+// What the calendar knows of one Gregorian year: its 24 term moments and the
+// months from month 11 of the lunar year before up to the start of the month
+// that holds this year's winter solstice.
+struct CalendarYear {
+    SolarTermsOfYear terms;
+    MonthSpan months;
+};
+
+// The Chinese calendar by the rules of GB/T 33661-2017 in UTC+8, with the four
+// almanac exceptions before 1929. Each Gregorian year is computed on first use
+// and kept, so later questions about it cost no astronomy.
+//
+// Validated against the independent list of every month 1881..2060 (first day,
+// number, leap flag, length): all months agree (tests/lunarcal/
+// reference_months_test.cpp). Far from the present the rules are the same,
+// but Delta T, and with it days near a midnight, grows uncertain.
+//
+// Not safe for use from several threads at once.
+class ChineseCalendar {
+public:
+    // Gregorian years that can be asked about. Lunar year L needs the years L
+    // and L + 1, so lunar years run from firstYear to lastYear - 1; that covers
+    // every day of the Gregorian years 100..9999.
+    static constexpr std::int32_t firstYear = 99;
+    static constexpr std::int32_t lastYear = 10000;
+
+    ChineseCalendar();
+
+    // The year's terms and months; nullptr outside firstYear..lastYear.
+    const CalendarYear* year(std::int32_t gregorianYear);
+
+    // The Chinese date of a civil day; empty when its year is not covered.
+    std::optional<ChineseDate> dateOfDay(CivilDay day);
+
+    // Month `number` (leap or not) of lunar year `lunarYear`; empty when the
+    // year has no such month.
+    std::optional<ChineseMonth> month(std::int32_t lunarYear, std::int32_t number, bool isLeap);
+
+    // The 12 or 13 months of a lunar year in order; empty when not covered.
+    std::vector<ChineseMonth> monthsOfLunarYear(std::int32_t lunarYear);
+
+    // The number (1..24) of the solar term that falls on the civil day.
+    std::optional<std::int32_t> solarTermOnDay(CivilDay day);
+
+    // The pillars of a moment; empty when its year is not covered.
+    std::optional<Pillars> pillarsAt(LocalJulianDay moment);
+
+private:
+    const CalendarYear* yearOfDay(CivilDay day);
+    std::optional<std::span<const ChineseMonth>> spanHolding(CivilDay day);
+
+    std::vector<std::unique_ptr<CalendarYear>> years_;
+};
+
+// The calendar of the process: every caller shares its cache.
+ChineseCalendar& sharedCalendar();
+
+}  // namespace lunarcal
