@@ -1,0 +1,26 @@
+#include "app/global_tables.h"
+
+#include "app/app_state.h"
+
+#include <utility>
+
+void allocateGlobalTables(AppState& state)
+{
+    state.MonthBranchTable.clear();
+    state.DayOfficerTable.clear();
+    state.OfficerAdviceTable.clear();
+    state.LunarYearTable.clear();
+    state.MansionTable.clear();
+    state.MansionGoodFlags.clear();
+    state.MansionVerseTable.clear();
+}
+
+void releaseGlobals(AppState& state)
+{
+    // Moving the state out takes every text's storage with it, freed when
+    // `discarded` ends; a plain assignment would keep the old buffers. Done
+    // for the whole record, it also reaches the fields that later parts of
+    // the program add, without listing them here.
+    const AppState discarded = std::move(state);
+    state = AppState{};
+}

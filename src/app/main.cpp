@@ -1,0 +1,11 @@
+#include "app/app_state.h"
+#include "app/program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    AppState state;
+    return runProgram(state);
+}

@@ -1,0 +1,8 @@
+#include "app/pending_events.h"
+
+#include <QCoreApplication>
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

@@ -1,0 +1,60 @@
+#include "app/program.h"
+
+#include "app/app_state.h"
+#include "app/global_tables.h"
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+// Runs the routine exactly once, when the run that registered it ends, by
+// whatever path it ends. The state lives in main's frame, so a C exit
+// handler registered with atexit could not reach it safely.
+class RunOnExit {
+public:
+    RunOnExit(const ExitRoutine& routine, AppState& state)
+        : routine_(routine)
+        , state_(state)
+    {
+    }
+    RunOnExit(const RunOnExit&) = delete;
+    RunOnExit& operator=(const RunOnExit&) = delete;
+    ~RunOnExit()
+    {
+        if (routine_)
+            routine_(state_);
+    }
+
+private:
+    const ExitRoutine& routine_;
+    AppState& state_;
+};
+
+} // namespace
+
+int runProgram(AppState& state, const ExitRoutine& exitRoutine)
+{
+    allocateGlobalTables(state);
+    const RunOnExit release(exitRoutine, state);
+
+    QPointer<MainWindow> window = new MainWindow(state);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The program lives as long as its window, whatever other windows (a
+    // message box, a print preview) are still open.
+    QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    window->show();
+
+    // The window's creation handler may already have destroyed it (a frame
+    // too small); then there is nothing to wait for.
+    if (window)
+        QApplication::exec();
+    delete window;
+    return 0;
+}
+
+int runProgram(AppState& state)
+{
+    return runProgram(state, releaseGlobals);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+struct AppState;
+
+using ExitRoutine = std::function<void(AppState&)>;
+
+// The program's run: creates the tables, registers `exitRoutine` to run
+// once when the run ends, shows the main window and runs the event loop
+// until the window is gone. Returns the exit code, 0. A QApplication must
+// exist. The routine is a parameter so that tests can watch it run.
+int runProgram(AppState& state, const ExitRoutine& exitRoutine);
+
+// The same, with releaseGlobals as the exit routine.
+int runProgram(AppState& state);

@@ -1,0 +1,90 @@
+#include "app/global_tables.h"
+
+#include "app/app_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+template <typename Table>
+bool allEmpty(const Table& table)
+{
+    return std::all_of(table.begin(), table.end(), [](const auto& entry) { return entry == decltype(entry){}; });
+}
+
+template <typename Table>
+int countOf(const Table& table)
+{
+    return static_cast<int>(std::distance(table.begin(), table.end()));
+}
+
+// A state as it looks once the program has run for a while.
+AppState usedState()
+{
+    AppState state;
+    const std::string longText(200, 'x');
+    state.titleText = longText;
+    state.cellText = "初一";
+    state.cellLunarMonthName = "正";
+    state.cellSolarTerm = "立春";
+    state.cellLunarFestival = "春节";
+    state.cellGregorianFestival = "元旦";
+    state.cellLunar = LunarDate{2000, 1, 1, true};
+    state.cellDate = 36526;
+    state.viewYear = 2000;
+    state.entryHandlersMuted = 1;
+    state.MonthBranchTable.at(12) = longText;
+    state.DayOfficerTable.at(1) = "建";
+    state.OfficerAdviceTable.at(6) = longText;
+    state.LunarYearTable.at(180) = longText;
+    state.MansionTable.at(28) = "轸";
+    state.MansionGoodFlags.at(14) = 1;
+    state.MansionVerseTable.at(1) = longText;
+    return state;
+}
+
+void expectEveryTableEmptyAtFullLength(const AppState& state)
+{
+    EXPECT_EQ(countOf(state.MonthBranchTable), 12);
+    EXPECT_EQ(countOf(state.DayOfficerTable), 12);
+    EXPECT_EQ(countOf(state.OfficerAdviceTable), 12);
+    EXPECT_EQ(countOf(state.LunarYearTable), 180);
+    EXPECT_EQ(countOf(state.MansionTable), 28);
+    EXPECT_EQ(countOf(state.MansionGoodFlags), 28);
+    EXPECT_EQ(countOf(state.MansionVerseTable), 28);
+    EXPECT_TRUE(allEmpty(state.MonthBranchTable));
+    EXPECT_TRUE(allEmpty(state.DayOfficerTable));
+    EXPECT_TRUE(allEmpty(state.OfficerAdviceTable));
+    EXPECT_TRUE(allEmpty(state.LunarYearTable));
+    EXPECT_TRUE(allEmpty(state.MansionTable));
+    EXPECT_TRUE(allEmpty(state.MansionGoodFlags));
+    EXPECT_TRUE(allEmpty(state.MansionVerseTable));
+}
+
+TEST(GlobalTablesTest, AllocationLeavesEveryTableAtFullLengthAndEmpty)
+{
+    AppState state = usedState();
+    allocateGlobalTables(state);
+    expectEveryTableEmptyAtFullLength(state);
+}
+
+TEST(GlobalTablesTest, ReleaseEmptiesEveryTextAndTable)
+{
+    AppState state = usedState();
+    releaseGlobals(state);
+
+    expectEveryTableEmptyAtFullLength(state);
+    EXPECT_TRUE(state.titleText.empty());
+    EXPECT_LT(state.titleText.capacity(), 200u) << "the text's storage is given back";
+    EXPECT_TRUE(state.cellText.empty());
+    EXPECT_TRUE(state.cellLunarMonthName.empty());
+    EXPECT_TRUE(state.cellSolarTerm.empty());
+    EXPECT_TRUE(state.cellLunarFestival.empty());
+    EXPECT_TRUE(state.cellGregorianFestival.empty());
+    EXPECT_EQ(state.cellLunar, LunarDate{});
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "app/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString keyPath = QStringLiteral("software\\microsoft\\windows\\currentversion");
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return folder.filePath(name); }
+
+    void writeFile(const QString& name, const QByteArray& content) const
+    {
+        QFile file(pathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SettingsStoreTest, WrittenIntegersReadBack)
+{
+    const SettingsStore store(pathOf(QStringLiteral("varnadel.ini")));
+    store.writeInteger(keyPath, QStringLiteral("gz"), 1);
+    store.writeInteger(keyPath, QStringLiteral("yj"), 0);
+    store.writeInteger(keyPath, QStringLiteral("xs"), -7);
+
+    const SettingsStore reopened(pathOf(QStringLiteral("varnadel.ini")));
+    EXPECT_EQ(reopened.readInteger(keyPath, QStringLiteral("gz")), 1);
+    EXPECT_EQ(reopened.readInteger(keyPath, QStringLiteral("yj")), 0);
+    EXPECT_EQ(reopened.readInteger(keyPath, QStringLiteral("xs")), -7);
+}
+
+TEST_F(SettingsStoreTest, FileLeftByAnEarlierRunReads)
+{
+    writeFile(QStringLiteral("earlier.ini"), "[software]\nmicrosoft\\windows\\currentversion\\xs=1\n");
+    const SettingsStore store(pathOf(QStringLiteral("earlier.ini")));
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("xs")), 1);
+}
+
+TEST_F(SettingsStoreTest, BothSeparatorsNameTheSameKey)
+{
+    const SettingsStore store(pathOf(QStringLiteral("varnadel.ini")));
+    store.writeInteger(keyPath, QStringLiteral("gz"), 1);
+    EXPECT_EQ(store.readInteger(QStringLiteral("software/microsoft/windows/currentversion"), QStringLiteral("gz")), 1);
+}
+
+TEST_F(SettingsStoreTest, ValuesAreKeptApartByKeyPathAndName)
+{
+    const SettingsStore store(pathOf(QStringLiteral("varnadel.ini")));
+    store.writeInteger(keyPath, QStringLiteral("gz"), 1);
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("xs")), std::nullopt);
+    EXPECT_EQ(store.readInteger(QStringLiteral("software"), QStringLiteral("gz")), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, MissingFileReadsAsNoValue)
+{
+    const SettingsStore store(pathOf(QStringLiteral("never-written.ini")));
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
+    EXPECT_FALSE(QFile::exists(store.filePath())) << "reading must not create the file";
+}
+
+// The toolkit reads what it can of a damaged file and flags it; the store
+// trusts none of it, not even the entries that look whole.
+TEST_F(SettingsStoreTest, DamagedFileReadsAsNoValue)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 256; ++i)
+        garbage.append(char((i * 151 + 7) % 256));
+    writeFile(QStringLiteral("damaged.ini"),
+              "[software]\nmicrosoft\\windows\\currentversion\\gz=1\n[broken\n" + garbage);
+    const SettingsStore store(pathOf(QStringLiteral("damaged.ini")));
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileReadsAsNoValue)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("varnadel.ini")));
+    const SettingsStore store(pathOf(QStringLiteral("varnadel.ini")));
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
+}
+
+class SettingsStoreValueTest : public SettingsStoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsStoreValueTest, ValueThatIsNoIntegerReadsAsNoValue)
+{
+    QSettings(pathOf(QStringLiteral("odd.ini")), QSettings::IniFormat).setValue(
+        QStringLiteral("software/microsoft/windows/currentversion/gz"), QString::fromUtf8(GetParam()));
+    const SettingsStore store(pathOf(QStringLiteral("odd.ini")));
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(OddValues, SettingsStoreValueTest,
+                         ::testing::Values("", "abc", "1.5", "1x", "99999999999", "一"));
+
+TEST_F(SettingsStoreTest, ListValueReadsAsNoValue)
+{
+    QSettings(pathOf(QStringLiteral("odd.ini")), QSettings::IniFormat).setValue(
+        QStringLiteral("software/microsoft/windows/currentversion/gz"), QStringList{"1", "2"});
+    const SettingsStore store(pathOf(QStringLiteral("odd.ini")));
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, WriteThatCannotBeStoredIsDropped)
+{
+    // A plain file where the store's folder should be: no user, root included, can create it.
+    writeFile(QStringLiteral("blocker"), "a file, not a folder");
+    const QString unreachable = pathOf(QStringLiteral("blocker/varnadel.ini"));
+
+    SettingsStore(unreachable).writeInteger(keyPath, QStringLiteral("gz"), 1);
+
+    EXPECT_FALSE(QFile::exists(unreachable));
+    QFile blocker(pathOf(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(blocker.readAll(), QByteArray("a file, not a folder"));
+}
+
+TEST(SettingsStoreUserScope, LivesInTheVarnadelIniFile)
+{
+    const QString path = SettingsStore().filePath();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("Varnadel/Varnadel.ini"))) << path.toStdString();
+}
+
+} // namespace
