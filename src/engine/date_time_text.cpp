@@ -1,0 +1,33 @@
+#include "engine/date_time_text.h"
+
+#include <array>
+#include <cstdio>
+
+#include "engine/date_time_parts.h"
+#include "engine/number_text.h"
+#include "engine/real_to_integer.h"
+
+std::string dateTimeText(DateTime moment)
+{
+    const DateTimeParts parts = partsOf(moment);
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d %02d:%02d:%02d",
+                  static_cast<int>(parts.year), static_cast<int>(parts.month),
+                  static_cast<int>(parts.day), static_cast<int>(parts.hour),
+                  static_cast<int>(parts.minute), static_cast<int>(parts.second));
+    return buffer.data();
+}
+
+DateTime dateTimeFromText(std::string_view text)
+{
+    std::array<std::int32_t, 6> fields{};
+    for (std::int32_t& field : fields) {
+        const auto separator = text.find('/');
+        field = truncateToInt32(numberFromText(text.substr(0, separator)));
+        if (separator == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(separator + 1);
+    }
+    return makeDateTime(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
+}

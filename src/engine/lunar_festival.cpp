@@ -1,0 +1,39 @@
+#include "engine/lunar_festival.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "app/app_state.h"
+
+namespace {
+
+struct LunarFestival {
+    std::int32_t month;
+    std::int32_t day;
+    std::string_view name;
+};
+
+constexpr std::array<LunarFestival, 8> lunarFestivals{{
+    {1, 1, "春节"},
+    {1, 15, "元宵节"},
+    {2, 2, "二月二"},
+    {5, 5, "端午节"},
+    {7, 7, "七巧节"},
+    {8, 15, "中秋节"},
+    {9, 9, "重阳节"},
+    {12, 8, "腊八节"},
+}};
+
+} // namespace
+
+std::string lunarFestivalName(AppState& state)
+{
+    state.cellLunarFestival.clear();
+    for (const LunarFestival& festival : lunarFestivals) {
+        if (festival.month == state.cellLunar.month && festival.day == state.cellLunar.day) {
+            state.cellLunarFestival = festival.name;
+        }
+    }
+    return state.cellLunarFestival;
+}

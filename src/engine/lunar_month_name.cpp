@@ -1,0 +1,16 @@
+#include "engine/lunar_month_name.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/app_state.h"
+
+void lunarMonthNameOf(AppState& state, std::int32_t month)
+{
+    constexpr std::array<std::string_view, 12> names{"正", "二", "三", "四", "五", "六",
+                                                     "七", "八", "九", "十", "冬", "腊"};
+    if (month < 1 || month > 12) {
+        return;
+    }
+    state.cellLunarMonthName = names.at(static_cast<std::size_t>(month - 1));
+}

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/app_state.h"
+#include "data/lunar_year_table.h"
+#include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
+#include "engine/gregorian_month.h"
+#include "engine/lunar_cell_text.h"
+
+namespace {
+
+class LunarCellText : public ::testing::Test {
+protected:
+    LunarCellText() { buildLunarYearTable(state); }
+
+    std::string cellTextOf(std::int32_t year, std::int32_t month, std::int32_t day)
+    {
+        state.viewYear = year;
+        state.viewMonth = month;
+        return lunarCellText(state, day);
+    }
+
+    AppState state;
+};
+
+struct EdgeCase {
+    std::int32_t year, month, day;
+    LunarDate lunar;
+    const char* text;
+};
+
+TEST_F(LunarCellText, EdgeCases)
+{
+    const EdgeCase cases[] = {
+        {2024, 2, 10, {2024, 1, 1, false}, "春节"},  // 正月小 loses to the lunar festival
+        {2024, 2, 9, {2023, 12, 30, false}, "三十"}, // from the previous row; no New Year's Eve name
+        {2023, 3, 22, {2023, 2, 1, true}, "二月小"},  // first day of a leap month
+        {2023, 4, 20, {2023, 3, 1, false}, "三月小"},
+        {2024, 12, 1, {2024, 11, 1, false}, "冬月大"},
+        {2024, 12, 20, {2024, 11, 20, false}, "廿十"},
+        {2025, 7, 25, {2025, 6, 1, true}, "六月小"},
+        {2006, 8, 30, {2006, 7, 7, true}, "七巧节"},
+        {2006, 7, 31, {2006, 7, 7, false}, "七巧节"},
+        {2009, 5, 28, {2009, 5, 5, false}, "端午节"},
+        {2009, 6, 27, {2009, 5, 5, true}, "端午节"},
+        {1881, 1, 30, {1881, 1, 1, false}, "春节"},
+        {2060, 12, 31, {2060, 12, 9, false}, "初九"},
+        {2000, 1, 1, {1999, 11, 25, false}, "元旦"},  // the Gregorian festival replaces 廿五
+        {1883, 10, 1, {1883, 9, 1, false}, "九月大"}, // month start beats 国庆节
+        {2010, 2, 14, {2010, 1, 1, false}, "春节"},  // lunar festival beats 情人节 and 正月大
+        {1889, 2, 14, {1889, 1, 15, false}, "元宵节"},
+        {2024, 5, 12, {2024, 4, 5, false}, "母亲节"},
+        {2056, 2, 13, {2055, 12, 29, false}, "廿九"},
+        // The 2055 row ends a day early; its last month continues to day 30.
+        {2056, 2, 14, {2055, 12, 30, false}, "情人节"},
+        {2056, 2, 15, {2056, 1, 1, false}, "春节"},
+    };
+    for (const EdgeCase& c : cases) {
+        EXPECT_EQ(cellTextOf(c.year, c.month, c.day), c.text) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(state.cellText, c.text);
+        EXPECT_EQ(state.cellLunar, c.lunar) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(state.viewDay, c.day);
+        EXPECT_EQ(state.cellDate, makeDateTime(c.year, c.month, c.day));
+    }
+}
+
+TEST_F(LunarCellText, CellFieldsOfOneDay)
+{
+    cellTextOf(2024, 2, 10);
+    EXPECT_EQ(state.cellLunarMonthName, "正");
+    EXPECT_EQ(state.cellLunarFestival, "春节");
+    EXPECT_EQ(state.cellGregorianFestival, "");
+    EXPECT_EQ(state.cellSolarTerm, "");
+
+    cellTextOf(2000, 1, 1);
+    EXPECT_EQ(state.cellLunarMonthName, "冬");
+    EXPECT_EQ(state.cellLunarFestival, "");
+    EXPECT_EQ(state.cellGregorianFestival, "元旦");
+}
+
+TEST_F(LunarCellText, DaysOutsideTheTableGiveNoTextAndLeaveTheCellAlone)
+{
+    cellTextOf(2024, 2, 10);
+    const LunarDate previousLunar = state.cellLunar;
+    state.cellText = "kept";
+    for (const auto& [year, month, day] : {std::tuple{1881, 1, 29}, std::tuple{2061, 1, 1},
+                                           std::tuple{1800, 5, 1}, std::tuple{9999, 12, 31},
+                                           std::tuple{50, 1, 1}, std::tuple{20000, 1, 1}}) {
+        EXPECT_EQ(cellTextOf(year, month, day), "") << year << "-" << month << "-" << day;
+        EXPECT_EQ(state.cellLunar, previousLunar);
+        EXPECT_EQ(state.viewDay, 10);
+        EXPECT_EQ(state.cellLunarMonthName, "正");
+        EXPECT_EQ(state.cellLunarFestival, "春节");
+        EXPECT_EQ(state.cellText, "kept");
+    }
+    // Gregorian festivals outside the table are not named either.
+    EXPECT_EQ(cellTextOf(2061, 1, 1), "");
+    EXPECT_EQ(state.cellGregorianFestival, "");
+}
+
+TEST_F(LunarCellText, DayNumbersPastTheMonthEndUseTheMonthsLastDay)
+{
+    EXPECT_EQ(cellTextOf(2023, 4, 31), cellTextOf(2023, 4, 30));
+    EXPECT_EQ(state.cellDate, makeDateTime(2023, 4, 30));
+    cellTextOf(2023, 4, 0);
+    EXPECT_EQ(state.cellDate, makeDateTime(2023, 4, 1));
+}
+
+const std::array<const char*, 30> dayNames{
+    "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
+    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "廿十",
+    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
+};
+
+char monthCode(const AppState& state, const LunarDate& date)
+{
+    return state.LunarYearTable.at(date.year - 1880).at(static_cast<std::size_t>(7 + date.month));
+}
+
+bool leapMonthFollows(const AppState& state, const LunarDate& date)
+{
+    const char code = monthCode(state, date);
+    return code == '4' || code == '5' || code == '8' || code == '9';
+}
+
+std::int32_t monthLength(const AppState& state, const LunarDate& date)
+{
+    const char code = monthCode(state, date);
+    if (date.isLeap) {
+        return code == '5' || code == '9' ? 30 : 29;
+    }
+    return code == '1' || code == '8' || code == '9' ? 30 : 29;
+}
+
+// The last day of a month is its length, except in the 2055 row, whose last
+// month runs one day past its listed 29 days to meet the 2056 row.
+std::int32_t lastDayOfMonth(const AppState& state, const LunarDate& date)
+{
+    const bool lastMonthOf2055 = date.year == 2055 && date.month == 12;
+    return lastMonthOf2055 ? 30 : monthLength(state, date);
+}
+
+bool followsInTheTable(const AppState& state, const LunarDate& previous, const LunarDate& next)
+{
+    if (previous.day < lastDayOfMonth(state, previous)) {
+        return next == LunarDate{previous.year, previous.month, previous.day + 1, previous.isLeap};
+    }
+    if (!previous.isLeap && leapMonthFollows(state, previous)) {
+        return next == LunarDate{previous.year, previous.month, 1, true};
+    }
+    if (previous.month == 12) {
+        return next == LunarDate{previous.year + 1, 1, 1, false};
+    }
+    return next == LunarDate{previous.year, previous.month + 1, 1, false};
+}
+
+std::string describe(const LunarDate& date)
+{
+    return std::to_string(date.year) + "/" + std::to_string(date.month) + (date.isLeap ? "L/" : "/")
+           + std::to_string(date.day);
+}
+
+// What the cell must show by the order of strength, from the cell's fields.
+std::string expectedCellText(const AppState& state)
+{
+    if (!state.cellLunarFestival.empty()) {
+        return state.cellLunarFestival;
+    }
+    if (state.cellLunar.day == 1) {
+        return state.cellLunarMonthName + (monthLength(state, state.cellLunar) == 29 ? "月小" : "月大");
+    }
+    if (!state.cellGregorianFestival.empty()) {
+        return state.cellGregorianFestival;
+    }
+    return "";
+}
+
+TEST_F(LunarCellText, EveryDayOfTheTableGetsTheNextLunarDay)
+{
+    std::int32_t days = 0;
+    LunarDate previous;
+    for (std::int32_t year = 1881; year <= 2060; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            for (std::int32_t day = 1; day <= daysInMonth(year, month); ++day) {
+                const std::string text = cellTextOf(year, month, day);
+                const std::string where =
+                    std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
+                if (year == 1881 && month == 1 && day < 30) {
+                    ASSERT_EQ(text, "") << where;
+                    continue;
+                }
+                ++days;
+                const LunarDate lunar = state.cellLunar;
+                if (days == 1) {
+                    ASSERT_EQ(lunar, (LunarDate{1881, 1, 1, false}));
+                } else {
+                    ASSERT_TRUE(followsInTheTable(state, previous, lunar))
+                        << where << ": " << describe(previous) << " -> " << describe(lunar);
+                }
+                const std::string special = expectedCellText(state);
+                if (special.empty()) {
+                    ASSERT_EQ(text, dayNames.at(static_cast<std::size_t>(lunar.day - 1))) << where;
+                } else {
+                    ASSERT_EQ(text, special) << where;
+                }
+                previous = lunar;
+            }
+        }
+    }
+    EXPECT_EQ(days, 65715);
+    EXPECT_EQ(previous, (LunarDate{2060, 12, 9, false}));
+    EXPECT_EQ(cellTextOf(2061, 1, 1), "");
+}
+
+struct LunarMonthRecord {
+    std::string firstDay; // YYYY-MM-DD
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    bool isLeap = false;
+    std::int32_t days = 0;
+
+    friend auto operator<=>(const LunarMonthRecord&, const LunarMonthRecord&) = default;
+};
+
+std::vector<LunarMonthRecord> readReferenceMonths(std::ifstream& file)
+{
+    std::vector<LunarMonthRecord> months;
+    std::string line;
+    std::getline(file, line); // column names
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        LunarMonthRecord month;
+        std::int32_t leap = 0;
+        if (fields >> month.firstDay >> month.year >> month.month >> leap >> month.days) {
+            month.isLeap = leap != 0;
+            months.push_back(month);
+        }
+    }
+    return months;
+}
+
+// The months of the table as the cell conversion finds them, counted day by day.
+std::vector<LunarMonthRecord> monthsOfTheCells(AppState& state)
+{
+    std::vector<LunarMonthRecord> months;
+    for (std::int32_t year = 1881; year <= 2060; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            for (std::int32_t day = 1; day <= daysInMonth(year, month); ++day) {
+                state.viewYear = year;
+                state.viewMonth = month;
+                if (lunarCellText(state, day).empty()) {
+                    continue;
+                }
+                const LunarDate& lunar = state.cellLunar;
+                if (lunar.day == 1) {
+                    months.push_back({dateTimeText(state.cellDate).substr(0, 10), lunar.year, lunar.month,
+                                      lunar.isLeap, 0});
+                }
+                ++months.back().days;
+            }
+        }
+    }
+    months.pop_back(); // the month of 2060-12-31 runs on past the table's range
+    return months;
+}
+
+// The table is an almanac of its own and is kept as printed; it differs from
+// the astronomical calendar in these months only (by their first day).
+bool inKnownDifference(const std::string& firstDay)
+{
+    static const std::set<std::string> knownDifferenceMonths{
+        "1914-10", "1914-11", "1916-01", "1916-02", "1920-10", "1920-11", "1989-07",
+        "1989-08", "2033-08", "2033-09", "2033-10", "2033-11", "2033-12", "2035-04",
+        "2035-05", "2055-07", "2055-08", "2055-09", "2055-10", "2055-11", "2055-12",
+        "2056-01",
+    };
+    return knownDifferenceMonths.contains(firstDay.substr(0, 7));
+}
+
+TEST_F(LunarCellText, MonthsAgreeWithTheReferenceOutsideTheKnownDifferences)
+{
+    std::ifstream file(VARNADEL_REFERENCE_DIR "/lunar-months-1881-2060.tsv");
+    if (!file) {
+        GTEST_SKIP() << "no reference list of lunar months beside the project";
+    }
+    std::vector<LunarMonthRecord> reference = readReferenceMonths(file);
+    const std::vector<LunarMonthRecord> cells = monthsOfTheCells(state);
+    ASSERT_FALSE(cells.empty());
+    std::erase_if(reference, [&](const LunarMonthRecord& m) { return m.firstDay > cells.back().firstDay; });
+    ASSERT_EQ(reference.size(), cells.size());
+
+    const std::set<LunarMonthRecord> referenceSet(reference.begin(), reference.end());
+    const std::set<LunarMonthRecord> cellSet(cells.begin(), cells.end());
+    std::set<std::string> differingMonths;
+    for (const LunarMonthRecord& month : cells) {
+        if (!referenceSet.contains(month)) {
+            EXPECT_TRUE(inKnownDifference(month.firstDay)) << "table month from " << month.firstDay;
+            differingMonths.insert(month.firstDay.substr(0, 7));
+        }
+    }
+    for (const LunarMonthRecord& month : reference) {
+        if (!cellSet.contains(month)) {
+            EXPECT_TRUE(inKnownDifference(month.firstDay)) << "reference month from " << month.firstDay;
+        }
+    }
+    // Every listed difference is still there, so the list cannot outgrow the data.
+    EXPECT_EQ(differingMonths.size(), 22U);
+}
+
+} // namespace
+
