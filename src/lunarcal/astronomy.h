@@ -28,11 +28,18 @@ inline constexpr int latestTermYear = 10000;
 // of February..December of that year, when the apparent geocentric longitude of the
 // Sun reaches (315 + 15(n - 1)) mod 360 degrees (1 立春 .. 22 冬至); 23 小寒 (285°)
 // and 24 大寒 (300°) are the two of January of that year.
+// The moment returned is the crossing of that year's cycle of terms, the one
+// nearest the term's usual date. Within a millennium of the present every term
+// falls in the month named above; farther out the seasons drift against the
+// Gregorian calendar (with Delta T, by about 3 days at 7000 and 6 at 10000), and
+// a term can fall a few days into the month before: 立春 of 9999 is on 31 January
+// and its 小寒 on 31 December 9998.
 // Returns NaN when n is outside 1..24 or year outside earliestTermYear..latestTermYear.
 LocalJulianDay solarTermMoment(int year, int n);
 
 // The first new moon (apparent geocentric longitudes of Moon and Sun equal) at or
-// after `moment`. Returns NaN when `moment` is not a number or lies outside
+// after `moment`; one less than 0.1 s before `moment` counts as at it, so a moment
+// this function returned gives itself back. Returns NaN when `moment` is not a number or lies outside
 // [earliestNewMoonSearch, latestNewMoonSearch].
 LocalJulianDay newMoonOnOrAfter(LocalJulianDay moment);
 

@@ -14,11 +14,12 @@ double apparentLunarLongitude(double julianDayTT);
 // The same longitude referred to the mean equinox of date (nutation left out).
 double lunarLongitudeOfMeanEquinox(double julianDayTT);
 
-// Geocentric distance of the Moon, km (within about 50 km).
+// Geocentric distance of the Moon, km (within about 5 km).
 double lunarDistance(double julianDayTT);
 
-// A coarse model of lunarLongitudeOfMeanEquinox (the mean longitude and 43 leading
-// terms, within about 12"), with its rate in radians per day. Not normalised.
+// A coarse model of lunarLongitudeOfMeanEquinox (the mean longitude, 43 leading
+// terms and the general precession; within 30" over 1800..2200 and 500" at years
+// 0 and 10000), with its rate in radians per day. Not normalised.
 ValueAndRate coarseLunarLongitude(double julianDayTT);
 
 }  // namespace lunarcal

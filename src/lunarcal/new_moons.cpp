@@ -12,10 +12,16 @@ namespace lunarcal {
 namespace {
 
 constexpr double meanSynodicMonth = 29.530588861;
-// Within this angle of a new moon (about 7 minutes of time, twenty times the error
-// of the coarse model) the coarse model cannot tell whether the new moon is just
-// before or just after a moment; the precise theory decides.
-constexpr double nearNewMoonElongation = 1e-3;
+// Within this angle of a new moon (about 70 minutes of time) the coarse model
+// cannot be trusted to tell whether the new moon is just before or just after a
+// moment, and the precise theory decides. The coarse elongation is within 30" of
+// the precise one near the present and within 600" (0.003 rad) at years 0 and
+// 10000.
+constexpr double nearNewMoonElongation = 0.01;
+// A new moon this close before the moment (days, 0.09 s: below the accuracy of the
+// theory) counts as at the moment, so that a moment this function returned finds
+// itself again despite the rounding of the TT and back conversions.
+constexpr double sameMomentTolerance = 1e-6;
 
 // Moon minus Sun, the coarse model: both of the mean equinox, as nutation cancels.
 ValueAndRate coarseElongation(double julianDayTT)
@@ -48,7 +54,7 @@ LocalJulianDay newMoonOnOrAfter(LocalJulianDay moment)
     double newMoon;
     if (sinceNewMoon < nearNewMoonElongation || twoPi - sinceNewMoon < nearNewMoonElongation) {
         newMoon = newMoonNear(start);
-        if (localFromTerrestrialTime(newMoon) < moment) {
+        if (localFromTerrestrialTime(newMoon) < moment - sameMomentTolerance) {
             newMoon = newMoonNear(newMoon + meanSynodicMonth);
         }
     } else {

@@ -20,8 +20,8 @@ double solarLongitudeOfMeanEquinox(double julianDayTT);
 double solarDistance(double julianDayTT);
 
 // A coarse model of solarLongitudeOfMeanEquinox (29 leading VSOP87D terms, within
-// about 3"), with its rate in radians per day: the first guesses of root finding.
-// The longitude is not normalised.
+// 5" over years 0..4000 and 120" at year 10000), with its rate in radians per day:
+// the first guesses of root finding. The longitude is not normalised.
 ValueAndRate coarseSolarLongitude(double julianDayTT);
 
 }  // namespace lunarcal

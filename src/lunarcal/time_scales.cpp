@@ -20,11 +20,13 @@ double terrestrialTimeFromLocal(LocalJulianDay moment)
     return universal + deltaTSeconds(decimalYear(universal)) / secondsPerDay;
 }
 
-// Delta T is taken at the TT date; it changes by well under a millisecond in the
-// minute or hours between the TT and the UT date.
+// Delta T belongs to the UT date, which is not known yet: a first estimate from
+// the TT date is refined once. Far from the present (Delta T of days, changing by
+// tens of seconds a year) the first estimate alone would be 0.4 s off.
 LocalJulianDay localFromTerrestrialTime(double julianDayTT)
 {
-    const double universal = julianDayTT - deltaTSeconds(decimalYear(julianDayTT)) / secondsPerDay;
+    const double estimate = julianDayTT - deltaTSeconds(decimalYear(julianDayTT)) / secondsPerDay;
+    const double universal = julianDayTT - deltaTSeconds(decimalYear(estimate)) / secondsPerDay;
     return universal + chinaStandardTimeOffsetDays;
 }
 

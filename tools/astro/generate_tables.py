@@ -36,7 +36,7 @@ ELP_TIME_SCALE = 2.0
 VSOP_LONGITUDE_THRESHOLD = 1e-8  # radians
 VSOP_RADIUS_THRESHOLD = 1e-6  # astronomical units
 ELP_LONGITUDE_THRESHOLD = 0.01  # arcseconds
-ELP_DISTANCE_THRESHOLD = 10.0  # kilometres
+ELP_DISTANCE_THRESHOLD = 1.0  # kilometres
 # Latitude only turns the series' J2000 ecliptic to the ecliptic of date, where an
 # error of 5" moves the longitude by under 0.01".
 ELP_LATITUDE_THRESHOLD = 5.0  # arcseconds
