@@ -22,7 +22,8 @@ double comparable(DateTime moment) { return toLinearDays(clampToDateRange(moment
 
 bool insideLunarTable(DateTime moment)
 {
-    return comparable(moment) >= comparable(firstTableDay) && comparable(moment) <= comparable(lastTableDay);
+    const double day = comparable(moment);
+    return day >= comparable(firstTableDay) && day <= comparable(lastTableDay);
 }
 
 const std::string& rowOfYear(const AppState& state, std::int32_t lunarYear)
