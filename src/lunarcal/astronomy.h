@@ -10,9 +10,11 @@
 // new moon found here, except the four months before 1929 that the almanacs of
 // the time placed otherwise (1896-02-13, 1914-11-17, 1916-02-03, 1920-11-10).
 // Far from the present the error is that of Delta T (see time_scales.h):
-// minutes around 500 and 2500, hours at the ends of the span.
-
-#include <cmath>
+// minutes at year 0 and around 2500, hours toward 10000. The error budget of each
+// part is in tools/astro/ERROR-BUDGET.md.
+//
+// Cost (bench/lunarcal_bench, Release build): a solar term about 9 µs, a new moon
+// about 20 µs, the 24 terms and 14 new moons of a calendar year about 0.8 ms.
 
 namespace lunarcal {
 
@@ -34,13 +36,18 @@ inline constexpr int latestTermYear = 10000;
 // Gregorian calendar (with Delta T, by about 3 days at 7000 and 6 at 10000), and
 // a term can fall a few days into the month before: 立春 of 9999 is on 31 January
 // and its 小寒 on 31 December 9998.
+// Sun: VSOP87D with FK5, nutation and aberration (solar_position.h); the moment is
+// the theory's crossing within 0.1 s, converted from TT with Delta T.
 // Returns NaN when n is outside 1..24 or year outside earliestTermYear..latestTermYear.
 LocalJulianDay solarTermMoment(int year, int n);
 
 // The first new moon (apparent geocentric longitudes of Moon and Sun equal) at or
 // after `moment`; one less than 0.1 s before `moment` counts as at it, so a moment
-// this function returned gives itself back. Returns NaN when `moment` is not a number or lies outside
-// [earliestNewMoonSearch, latestNewMoonSearch].
+// this function returned gives itself back. Moon: ELP/MPP02 with light time
+// (lunar_position.h), good to about 1" (2 s of time) near the present; the moment
+// is the theories' crossing within 0.05 s near the present and 0.2 s at the ends
+// of the span, converted from TT with Delta T. Returns NaN when `moment` is not a
+// number or lies outside [earliestNewMoonSearch, latestNewMoonSearch].
 LocalJulianDay newMoonOnOrAfter(LocalJulianDay moment);
 
 // 0000-01-01 00:00 and 10001-01-01 00:00, China Standard Time.

@@ -14,7 +14,7 @@ double apparentLunarLongitude(double julianDayTT);
 // The same longitude referred to the mean equinox of date (nutation left out).
 double lunarLongitudeOfMeanEquinox(double julianDayTT);
 
-// Geocentric distance of the Moon, km (within about 5 km).
+// Geocentric distance of the Moon, km (51 terms; within 8 km over 1800..2200).
 double lunarDistance(double julianDayTT);
 
 // A coarse model of lunarLongitudeOfMeanEquinox (the mean longitude, 43 leading

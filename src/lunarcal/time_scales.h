@@ -18,13 +18,16 @@ inline constexpr double chinaStandardTimeOffsetDays = 8.0 / 24.0;
 double decimalYear(double julianDay);
 
 // Delta T = TT - UT in seconds at a decimal year.
-// 1657..2023.4: the measured tables (yearly historic values to 1973, then monthly
-// values), interpolated linearly; the monthly values are accurate to about 0.1 s,
-// the early historic ones to a few seconds.
-// Outside: the polynomial expressions of Espenak and Meeus (2006), shifted to meet
-// the tables at both ends, the shift fading out linearly over 100 years. Their
-// uncertainty grows from about a minute around 1000 and 2200 to hours at years 0
-// and 10000. Defined for every finite year; NaN gives NaN.
+// 1657..2023.4: the measured tables (half-yearly historic values to 1973, then
+// monthly values), interpolated linearly; the monthly values are good to about
+// 0.1 s, the historic ones to a second around 1900 and a few seconds before 1800.
+// 2023.4..2050: the last measured value (69.18 s), held.
+// Before 1657 and after 2050: the expressions of Espenak and Meeus (2006), shifted
+// to meet the tables, the shift fading out linearly over 100 years; every join is
+// continuous (see delta_t.cpp). Delta T itself is uncertain by about a minute
+// around 1000 and 2200, several minutes at year 0 and around 2500, and hours
+// toward 10000; solar terms and new moons there share that uncertainty.
+// Defined for every finite year; NaN gives NaN.
 double deltaTSeconds(double decimalYear);
 
 // JD(TT) of a moment in China Standard Time, and back.

@@ -172,7 +172,7 @@ def write_elp(data, out):
         + "namespace lunarcal::tables {\n\n" + body + "\n\n}  // namespace lunarcal::tables\n"
     )
     (out / "elp_mpp02_moon.h").write_text(text, encoding="utf-8")
-    return longitude
+    return longitude, distance
 
 
 def decimal_year_of_month(year, month):
@@ -230,7 +230,7 @@ def elp_value(series, t):
     return total
 
 
-def truncation_error(full, kept_series, value, spans, samples, unit):
+def truncation_error(full, kept_series, value, spans, samples, unit, unit_name='"'):
     rng = random.Random(20240601)
     for label, to_argument in spans:
         worst = total = 0.0
@@ -239,10 +239,10 @@ def truncation_error(full, kept_series, value, spans, samples, unit):
             diff = (value(kept_series, arg) - value(full, arg)) * unit
             worst = max(worst, abs(diff))
             total += diff * diff
-        print(f"    {label}: largest {worst:.4f}\"  rms {math.sqrt(total / samples):.4f}\"")
+        print(f"    {label}: largest {worst:.4f}{unit_name}  rms {math.sqrt(total / samples):.4f}{unit_name}")
 
 
-def measure(vsop_full, vsop_kept, elp_full, elp_kept):
+def measure(vsop_full, vsop_kept, elp_full, elp_kept, elp_distance_kept):
     def years(a, b, per):
         return lambda u: (a + (b - a) * u - 2000.0) / per
     full_vsop = [vsop_full["L"][str(p)] for p in range(len(vsop_full["L"]))]
@@ -260,6 +260,11 @@ def measure(vsop_full, vsop_kept, elp_full, elp_kept):
                      [("1800..2200", years(1800, 2200, 100)),
                       ("0..4000", years(0, 4000, 100))],
                      100, 1.0)
+    full_distance = [elp_full["R"][str(p)] for p in range(len(elp_full["R"]))]
+    print(f"ELP/MPP02 distance: {sum(map(len, elp_distance_kept))} of "
+          f"{sum(map(len, full_distance))} terms")
+    truncation_error(full_distance, elp_distance_kept, elp_value,
+                     [("1800..2200", years(1800, 2200, 100))], 100, 1.0, " km")
 
 
 def main():
@@ -276,10 +281,10 @@ def main():
 
     args.out.mkdir(parents=True, exist_ok=True)
     vsop_longitude, _ = write_vsop(vsop, args.out)
-    elp_longitude = write_elp(elp, args.out)
+    elp_longitude, elp_distance = write_elp(elp, args.out)
     write_delta_t(delta_t["historic"], monthly, args.out)
     if args.measure:
-        measure(vsop, vsop_longitude, elp, elp_longitude)
+        measure(vsop, vsop_longitude, elp, elp_longitude, elp_distance)
 
 
 if __name__ == "__main__":
