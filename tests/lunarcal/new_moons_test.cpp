@@ -25,9 +25,16 @@ LocalJulianDay midnightOf(const std::string& date)
     return julianDayFromCivil(year, month, day);
 }
 
+double elongation(LocalJulianDay moment)
+{
+    const double tt = terrestrialTimeFromLocal(moment);
+    return signedAngle(apparentLunarLongitude(tt) - apparentSolarLongitude(tt));
+}
+
 // Every lunar month 1881..2060, computed independently, begins on the civil day
 // (China time) of a new moon. The four months of the almanacs of the time that
-// the rules do not give must be exactly the ones that differ.
+// the rules do not give must be exactly the ones that differ. Each new moon found
+// is the theories' crossing within 5e-8 rad (0.02 s).
 TEST(NewMoons, EveryReferenceMonthBeginsOnTheDayOfANewMoon)
 {
     const auto file = reference::referenceFile("lunar-months-1881-2060.tsv");
@@ -40,7 +47,9 @@ TEST(NewMoons, EveryReferenceMonthBeginsOnTheDayOfANewMoon)
     double closestToMidnight = 1.0;
     for (const auto& row : rows) {
         const LocalJulianDay midnight = midnightOf(row[0]);
-        const double dayFraction = newMoonOnOrAfter(midnight) - midnight;
+        const LocalJulianDay newMoon = newMoonOnOrAfter(midnight);
+        EXPECT_NEAR(elongation(newMoon), 0.0, 5e-8) << row[0];
+        const double dayFraction = newMoon - midnight;
         if (dayFraction >= 1.0) {
             differing.insert(row[0]);
         } else {
@@ -72,15 +81,9 @@ TEST(NewMoons, PublishedMomentsToTheMinute)
     }
 }
 
-double elongation(LocalJulianDay moment)
-{
-    const double tt = terrestrialTimeFromLocal(moment);
-    return signedAngle(apparentLunarLongitude(tt) - apparentSolarLongitude(tt));
-}
-
 // From moments spread over the whole span: the answer is at or after the moment,
 // Moon and Sun have the same longitude there (within 5e-7 rad, 0.2 s of their
-// relative motion; near the present the Newton steps stop within 0.05 s), and the Moon's lead on the Sun grows without passing a full
+// relative motion), and the Moon's lead on the Sun grows without passing a full
 // turn between the moment and the answer: no new moon was skipped.
 TEST(NewMoons, FirstCrossingAtOrAfterTheMomentOverTheWholeSpan)
 {
