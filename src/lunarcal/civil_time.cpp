@@ -54,7 +54,8 @@ LocalJulianDay julianDayFromCivil(int year, int month, int day, int hour, int mi
     }
     const double dayNumber = static_cast<double>(daysToFirstOfMonth(carriedYear, monthOfYear)) +
                              (static_cast<double>(day) - 1.0);
-    const double secondsOfDay = static_cast<double>(hour) * 3600.0 + static_cast<double>(minute) * 60.0 + second;
+    const double secondsOfDay =
+        static_cast<double>(hour) * 3600.0 + static_cast<double>(minute) * 60.0 + second;
     return unixEpochJulianDay + dayNumber + secondsOfDay / secondsPerDay;
 }
 

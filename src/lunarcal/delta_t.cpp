@@ -120,7 +120,8 @@ double deltaTSeconds(double year)
         return year;
     }
     if (year < deltaTHistoricFirst) {
-        const double shift = historicJoinedToMonthly(deltaTHistoricFirst) - espenakMeeusBefore1700(deltaTHistoricFirst);
+        const double shift =
+            historicJoinedToMonthly(deltaTHistoricFirst) - espenakMeeusBefore1700(deltaTHistoricFirst);
         return espenakMeeusBefore1700(year) + shift * fading(deltaTHistoricFirst - year, outerFade);
     }
     if (year < monthlyFirst.decimalYear) {

@@ -38,9 +38,10 @@ double lunarLongitudeOfMeanEquinox(double julianDayTT)
 {
     const double emitted = julianDayTT - lunarDistance(julianDayTT) * lightDaysPerKilometre;
     const double t = centuriesFromJ2000(emitted);
-    const EclipticDirection j2000{meanLongitude(t).value + sumSeries(tables::moonLongitude, t) * radiansPerArcsecond,
-                                  sumSeries(tables::moonLatitude, t) * radiansPerArcsecond};
-    return normalizedAngle(eclipticOfDateFromJ2000(j2000, emitted).longitude);
+    const double longitude = meanLongitude(t).value + sumSeries(tables::moonLongitude, t) * radiansPerArcsecond;
+    const double latitude = sumSeries(tables::moonLatitude, t) * radiansPerArcsecond;
+    const EclipticDirection j2000{longitude, latitude};
+    return normalizedAngle(eclipticOfDateFromJ2000(j2000, julianDayTT).longitude);
 }
 
 double apparentLunarLongitude(double julianDayTT)

@@ -58,7 +58,8 @@ double nutationInLongitude(double julianDayTT)
     const double omega = degreesAt(t, 125.04452, -1934.136261, 0.0020708, 450000.0) * radiansPerDegree;
     double sum = 0.0;
     for (const NutationTerm& term : nutationTerms) {
-        const double argument = term.d * d + term.m * m + term.mPrime * mPrime + term.f * f + term.omega * omega;
+        const double argument =
+            term.d * d + term.m * m + term.mPrime * mPrime + term.f * f + term.omega * omega;
         sum += (term.sine + term.sinePerCentury * t) * std::sin(argument);
     }
     return sum * 1e-4 * radiansPerArcsecond;

@@ -25,7 +25,8 @@ double generalPrecessionInLongitude(double julianDayTT)
 double generalPrecessionRate(double julianDayTT)
 {
     const double t = centuriesFromJ2000(julianDayTT);
-    return (5029.0966 + t * (2.0 * 1.11113 - t * 3.0 * 0.000006)) * radiansPerArcsecond / daysPerJulianCentury;
+    const double arcsecondsPerCentury = 5029.0966 + t * (2.0 * 1.11113 - t * 3.0 * 0.000006);
+    return arcsecondsPerCentury * radiansPerArcsecond / daysPerJulianCentury;
 }
 
 // The ecliptic of date is the J2000 ecliptic turned by eta about the line toward
@@ -36,10 +37,13 @@ EclipticDirection eclipticOfDateFromJ2000(EclipticDirection j2000, double julian
     const double eta = t * (47.0029 + t * (-0.03302 + t * 0.000060)) * radiansPerArcsecond;
     const double pi = 174.876384 * radiansPerDegree + t * (-869.8089 + t * 0.03536) * radiansPerArcsecond;
     const double fromNode = pi - j2000.longitude;
-    const double a = std::cos(eta) * std::cos(j2000.latitude) * std::sin(fromNode) - std::sin(eta) * std::sin(j2000.latitude);
-    const double b = std::cos(j2000.latitude) * std::cos(fromNode);
-    const double c = std::cos(eta) * std::sin(j2000.latitude) + std::sin(eta) * std::cos(j2000.latitude) * std::sin(fromNode);
-    return {generalPrecessionInLongitude(julianDayTT) + pi - std::atan2(a, b), std::asin(std::clamp(c, -1.0, 1.0))};
+    const double cosLatitude = std::cos(j2000.latitude);
+    const double sinLatitude = std::sin(j2000.latitude);
+    const double a = std::cos(eta) * cosLatitude * std::sin(fromNode) - std::sin(eta) * sinLatitude;
+    const double b = cosLatitude * std::cos(fromNode);
+    const double c = std::cos(eta) * sinLatitude + std::sin(eta) * cosLatitude * std::sin(fromNode);
+    return {generalPrecessionInLongitude(julianDayTT) + pi - std::atan2(a, b),
+            std::asin(std::clamp(c, -1.0, 1.0))};
 }
 
 }  // namespace lunarcal

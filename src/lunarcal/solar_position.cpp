@@ -42,8 +42,8 @@ double apparentSolarLongitude(double julianDayTT)
 
 ValueAndRate coarseSolarLongitude(double julianDayTT)
 {
-    const ValueAndRate heliocentric =
-        sumLeadingTerms(tables::earthLongitude, tables::earthLongitudeCoarse, millenniaFromJ2000(julianDayTT));
+    const double tau = millenniaFromJ2000(julianDayTT);
+    const ValueAndRate heliocentric = sumLeadingTerms(tables::earthLongitude, tables::earthLongitudeCoarse, tau);
     return {heliocentric.value + std::numbers::pi + aberrationAtUnitDistance,
             heliocentric.rate / daysPerJulianMillennium};
 }

@@ -40,11 +40,11 @@ LocalJulianDay solarTermMoment(int year, int n)
     const double guess = terrestrialTimeFromLocal(julianDayFromCivil(year, 1, 1)) + firstTermDayOfYear +
                          daysBetweenTerms * orderInCalendarYear(n);
     // Nutation moves little in the days between guess and term (under 0.5"), so the
-    // coarse model takes it once, at the guess.
-    const double nutation = equinoxCorrection(guess);
-    const auto coarse = [nutation](double t) {
+    // coarse model takes the equinox correction once, at the guess.
+    const double correction = equinoxCorrection(guess);
+    const auto coarse = [correction](double t) {
         const ValueAndRate mean = coarseSolarLongitude(t);
-        return ValueAndRate{mean.value + nutation, mean.rate};
+        return ValueAndRate{mean.value + correction, mean.rate};
     };
     const double moment = findAngleCrossing(guess, targetLongitude(n), coarse, apparentSolarLongitude);
     return localFromTerrestrialTime(moment);
