@@ -1,9 +1,98 @@
 #include "engine/lunar_service.h"
 
-// Stand-in until the lunar calendar service is built: no day carries a solar
-// term yet. The service's own solarTermName replaces this file.
-std::string solarTermName(std::int32_t /*lunarYear*/, std::int32_t /*month*/, std::int32_t /*day*/,
-                          bool /*isLeap*/)
+#include <algorithm>
+#include <optional>
+
+#include "engine/lunar_moment.h"
+#include "lunarcal/chinese_calendar.h"
+#include "lunarcal/moment_days.h"
+#include "lunarcal/sexagenary.h"
+#include "lunarcal/solar_term_names.h"
+
+namespace {
+
+using lunarcal::ChineseCalendar;
+using lunarcal::ChineseMonth;
+using lunarcal::sharedCalendar;
+
+constexpr std::int32_t firstServiceYear = 100;
+constexpr std::int32_t lastServiceYear = 9999;
+constexpr DateTime firstDateTime = -657434.0;  // 0100-01-01
+constexpr DateTime lastDateTime = 2958465.0;   // 9999-12-31
+
+// The month a lunar date that may not exist is resolved to: the lunar year is
+// limited to the covered years, the month number to 1..12, and a leap flag
+// without a leap month falls back to the regular month, which always exists.
+ChineseMonth resolvedMonth(std::int32_t lunarYear, std::int32_t month, bool isLeap)
 {
-    return {};
+    const std::int32_t year = std::clamp(lunarYear, ChineseCalendar::firstYear, ChineseCalendar::lastYear - 1);
+    const std::int32_t number = std::clamp(month, 1, 12);
+    if (isLeap) {
+        if (const std::optional<ChineseMonth> leap = sharedCalendar().month(year, number, true)) {
+            return *leap;
+        }
+    }
+    return sharedCalendar().month(year, number, false).value_or(ChineseMonth{});
+}
+
+}  // namespace
+
+DateTime lunarToSolar(std::int32_t lunarYear, std::int32_t month, std::int32_t day, bool isLeap)
+{
+    const ChineseMonth resolved = resolvedMonth(lunarYear, month, isLeap);
+    const std::int32_t dayInMonth = std::clamp(day, 1, std::max(resolved.length, 1));
+    return std::clamp(dateTimeOfDay(resolved.firstDay + dayInMonth - 1), firstDateTime, lastDateTime);
+}
+
+std::int32_t solarToLunar(DateTime moment, LunarDate& lunar)
+{
+    const std::optional<lunarcal::LocalJulianDay> local = localJulianDayOf(moment);
+    if (!local) {
+        return 0;
+    }
+    const auto date = sharedCalendar().dateOfDay(lunarcal::civilDayOfMoment(*local));
+    if (!date) {
+        return 0;
+    }
+    lunar = {date->month.lunarYear, date->month.number, date->day, date->month.isLeap};
+    return 1;
+}
+
+std::int32_t lunarMonthLength(std::int32_t lunarYear, std::int32_t month, bool isLeap)
+{
+    return resolvedMonth(lunarYear, month, isLeap).length;
+}
+
+std::string solarTermName(std::int32_t lunarYear, std::int32_t month, std::int32_t day, bool isLeap)
+{
+    const std::optional<ChineseMonth> found = sharedCalendar().month(lunarYear, month, isLeap);
+    if (!found || day < 1 || day > found->length) {
+        return {};
+    }
+    const std::optional<std::int32_t> term = sharedCalendar().solarTermOnDay(found->firstDay + day - 1);
+    return term ? lunarcal::solarTermNameOf(*term) : std::string{};
+}
+
+StemBranchNames stemBranchNames(DateTime moment)
+{
+    const std::optional<lunarcal::LocalJulianDay> local = localJulianDayOf(moment);
+    const std::optional<lunarcal::Pillars> pillars = local ? sharedCalendar().pillarsAt(*local) : std::nullopt;
+    if (!pillars) {
+        return {};
+    }
+    return {lunarcal::sexagenaryName(pillars->year), lunarcal::sexagenaryName(pillars->month),
+            lunarcal::sexagenaryName(pillars->day), lunarcal::sexagenaryName(pillars->hour)};
+}
+
+DateTime solarTermMoment(std::int32_t year, std::int32_t n)
+{
+    const std::int32_t limitedYear = std::clamp(year, firstServiceYear, lastServiceYear);
+    return dateTimeOf(sharedCalendar().year(limitedYear)->terms.moment(n));
+}
+
+std::string zodiacAnimal(DateTime moment)
+{
+    const std::optional<lunarcal::LocalJulianDay> local = localJulianDayOf(moment);
+    const std::optional<lunarcal::Pillars> pillars = local ? sharedCalendar().pillarsAt(*local) : std::nullopt;
+    return pillars ? lunarcal::zodiacAnimalOf(pillars->year) : std::string{};
 }

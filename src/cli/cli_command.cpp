@@ -1,0 +1,18 @@
+#include "cli_command.h"
+
+#include <string>
+
+int reportBadArguments(std::ostream& err, std::string_view message)
+{
+    err << "varnadel-cli: " << message << '\n';
+    return exitBadArguments;
+}
+
+bool checkYear(std::ostream& err, std::int32_t year)
+{
+    if (year >= firstYear && year <= lastYear) {
+        return true;
+    }
+    reportBadArguments(err, "year " + std::to_string(year) + " is outside 100..9999");
+    return false;
+}

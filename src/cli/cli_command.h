@@ -1,0 +1,30 @@
+#pragma once
+
+// What every varnadel-cli command shares: its arguments, its exit codes and
+// the one-line report of a bad argument.
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+using Arguments = std::span<const std::string_view>;
+
+constexpr int exitSuccess = 0;
+constexpr int exitBadArguments = 2;
+
+constexpr std::int32_t firstYear = 100;
+constexpr std::int32_t lastYear = 9999;
+
+// Writes "varnadel-cli: <message>" as one line on `err`; returns exitBadArguments.
+int reportBadArguments(std::ostream& err, std::string_view message);
+
+// Whether `year` lies in 100..9999; reports it on `err` when it does not.
+bool checkYear(std::ostream& err, std::int32_t year);
+
+int runMonth(Arguments arguments, std::ostream& out, std::ostream& err);
+int runDays(Arguments arguments, std::ostream& out, std::ostream& err);
+int runTerms(Arguments arguments, std::ostream& out, std::ostream& err);
+int runMonths(Arguments arguments, std::ostream& out, std::ostream& err);
+int runPillars(Arguments arguments, std::ostream& out, std::ostream& err);
+int runSolar(Arguments arguments, std::ostream& out, std::ostream& err);

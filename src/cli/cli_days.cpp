@@ -1,0 +1,95 @@
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "app/app_state.h"
+#include "cli_arguments.h"
+#include "cli_command.h"
+#include "cli_format.h"
+#include "data/lunar_year_table.h"
+#include "engine/lunar_cell_text.h"
+#include "engine/lunar_moment.h"
+#include "engine/lunar_service.h"
+
+namespace {
+
+constexpr std::int32_t longestSpanInYears = 1000;
+constexpr std::size_t flushSize = 1 << 16;
+
+const char* const header =
+    "date\tlunar_year\tlunar_month\tlunar_day\tleap\tyear_pillar\tmonth_pillar\tday_pillar\tzodiac\t"
+    "solar_term\tcell_text\n";
+
+bool isMoreThanSpanApart(const lunarcal::CivilDate& from, const lunarcal::CivilDate& to)
+{
+    return std::tuple{to.year, to.month, to.day} >
+           std::tuple{from.year + longestSpanInYears, from.month, from.day};
+}
+
+// One line of the listing; the lunar fields come from the service, the cell
+// text from the lunar year table as the month grid shows it.
+void appendDay(std::string& lines, AppState& state, lunarcal::CivilDay day)
+{
+    const lunarcal::CivilDate date = lunarcal::civilDateOf(day);
+    const DateTime midnight = dateTimeOfDay(day);
+    LunarDate lunar;
+    const bool converted = solarToLunar(midnight, lunar) == 1;
+    const StemBranchNames pillars = stemBranchNames(midnight);
+
+    state.viewYear = date.year;
+    state.viewMonth = date.month;
+
+    lines += dateText(date);
+    lines += '\t';
+    if (converted) {
+        lines += std::to_string(lunar.year) + '\t' + std::to_string(lunar.month) + '\t' +
+                 std::to_string(lunar.day) + '\t' + (lunar.isLeap ? '1' : '0');
+    } else {
+        lines += "\t\t\t";
+    }
+    lines += '\t' + pillars.year + '\t' + pillars.month + '\t' + pillars.day + '\t' + zodiacAnimal(midnight) + '\t';
+    if (converted) {
+        lines += solarTermName(lunar.year, lunar.month, lunar.day, lunar.isLeap);
+    }
+    lines += '\t' + lunarCellText(state, date.day) + '\n';
+}
+
+}  // namespace
+
+int runDays(Arguments arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() != 2) {
+        return reportBadArguments(err, "days takes two arguments: FROM TO (YYYY-MM-DD)");
+    }
+    const std::optional<lunarcal::CivilDate> from = readDate(arguments[0]);
+    const std::optional<lunarcal::CivilDate> to = readDate(arguments[1]);
+    if (!from || !to) {
+        const std::string_view bad = from ? arguments[1] : arguments[0];
+        return reportBadArguments(err, "'" + std::string{bad} + "' is not a date of the form YYYY-MM-DD");
+    }
+    if (!checkYear(err, from->year) || !checkYear(err, to->year)) {
+        return exitBadArguments;
+    }
+    const lunarcal::CivilDay first = lunarcal::civilDayOf(*from);
+    const lunarcal::CivilDay last = lunarcal::civilDayOf(*to);
+    if (first > last) {
+        return reportBadArguments(err, "FROM " + std::string{arguments[0]} + " is after TO " +
+                                           std::string{arguments[1]});
+    }
+    if (isMoreThanSpanApart(*from, *to)) {
+        return reportBadArguments(err, "FROM and TO are more than 1000 years apart");
+    }
+
+    AppState state;
+    buildLunarYearTable(state);
+    std::string lines = header;
+    for (lunarcal::CivilDay day = first; day <= last; ++day) {
+        appendDay(lines, state, day);
+        if (lines.size() >= flushSize) {
+            out << lines;
+            lines.clear();
+        }
+    }
+    out << lines;
+    return exitSuccess;
+}

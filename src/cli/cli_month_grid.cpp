@@ -1,0 +1,74 @@
+#include <optional>
+#include <string>
+
+#include "app/app_state.h"
+#include "cli_arguments.h"
+#include "cli_command.h"
+#include "data/lunar_year_table.h"
+#include "engine/lunar_cell_text.h"
+
+namespace {
+
+constexpr int daysPerWeek = 7;
+
+// 0 = Sunday .. 6 = Saturday: Julian Day Number 0 was a Monday.
+int weekdayOf(lunarcal::CivilDay day)
+{
+    return (day + 1) % daysPerWeek;
+}
+
+int daysInMonth(const YearMonth& month)
+{
+    const lunarcal::CivilDate first{month.year, month.month, 1};
+    const lunarcal::CivilDate next = month.month == 12 ? lunarcal::CivilDate{month.year + 1, 1, 1}
+                                                       : lunarcal::CivilDate{month.year, month.month + 1, 1};
+    return lunarcal::civilDayOf(next) - lunarcal::civilDayOf(first);
+}
+
+// A week is two lines: the day numbers, then the cell texts under them.
+void writeWeek(std::ostream& out, AppState& state, int firstCell, int leadingBlanks, int monthLength)
+{
+    std::string numbers;
+    std::string texts;
+    for (int cell = firstCell; cell < firstCell + daysPerWeek; ++cell) {
+        const int day = cell - leadingBlanks + 1;
+        if (cell > firstCell) {
+            numbers += '\t';
+            texts += '\t';
+        }
+        if (day >= 1 && day <= monthLength) {
+            numbers += std::to_string(day);
+            texts += lunarCellText(state, day);
+        }
+    }
+    out << numbers << '\n' << texts << '\n';
+}
+
+}  // namespace
+
+int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() != 1) {
+        return reportBadArguments(err, "month takes one argument: YYYY-MM");
+    }
+    const std::optional<YearMonth> month = readYearMonth(arguments[0]);
+    if (!month) {
+        return reportBadArguments(err, "'" + std::string{arguments[0]} + "' is not a month of the form YYYY-MM");
+    }
+    if (!checkYear(err, month->year)) {
+        return exitBadArguments;
+    }
+
+    AppState state;
+    buildLunarYearTable(state);
+    state.viewYear = month->year;
+    state.viewMonth = month->month;
+
+    const int leadingBlanks = weekdayOf(lunarcal::civilDayOf({month->year, month->month, 1}));
+    const int monthLength = daysInMonth(*month);
+    out << "日\t一\t二\t三\t四\t五\t六\n";
+    for (int firstCell = 0; firstCell < leadingBlanks + monthLength; firstCell += daysPerWeek) {
+        writeWeek(out, state, firstCell, leadingBlanks, monthLength);
+    }
+    return exitSuccess;
+}

@@ -1,0 +1,62 @@
+#include "cli_run.h"
+
+#include <array>
+#include <string>
+
+#include "cli_command.h"
+
+namespace {
+
+const char* const helpText =
+    "Usage: varnadel-cli COMMAND ARGUMENTS\n"
+    "The Chinese calendar in China Standard Time (UTC+8), for the years 100..9999.\n"
+    "Output is UTF-8, one record per line, fields separated by a tab.\n"
+    "\n"
+    "Commands:\n"
+    "  month YYYY-MM                      the month as a grid, Sunday first: a line of day\n"
+    "                                     numbers and a line of cell texts for each week\n"
+    "  days FROM TO                       one line per day, FROM and TO as YYYY-MM-DD, at most\n"
+    "                                     1000 years apart, after a header line naming the fields\n"
+    "  terms YEAR                         the 24 solar terms: n, name, YYYY-MM-DD HH:MM:SS\n"
+    "  months LUNAR_YEAR                  the months: first_day, lunar_year, month, leap, days\n"
+    "  pillars \"YYYY-MM-DD HH:MM:SS\"      the year, month, day and hour pillars and the zodiac\n"
+    "  solar LUNAR_YEAR MONTH DAY [leap]  the Gregorian date of a lunar date\n"
+    "  --help                             this text\n"
+    "\n"
+    "Bad arguments give a one-line message on standard error and exit code 2.\n";
+
+using Command = int (*)(Arguments, std::ostream&, std::ostream&);
+
+struct NamedCommand {
+    std::string_view name;
+    Command run;
+};
+
+constexpr std::array<NamedCommand, 6> commands{{
+    {"month", runMonth},
+    {"days", runDays},
+    {"terms", runTerms},
+    {"months", runMonths},
+    {"pillars", runPillars},
+    {"solar", runSolar},
+}};
+
+}  // namespace
+
+int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.empty()) {
+        return reportBadArguments(err, "no command given (try --help)");
+    }
+    const std::string_view name = arguments.front();
+    if (name == "--help" || name == "-h" || name == "help") {
+        out << helpText;
+        return exitSuccess;
+    }
+    for (const NamedCommand& command : commands) {
+        if (command.name == name) {
+            return command.run(arguments.subspan(1), out, err);
+        }
+    }
+    return reportBadArguments(err, "unknown command '" + std::string{name} + "' (try --help)");
+}
