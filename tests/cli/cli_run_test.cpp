@@ -1,0 +1,231 @@
+#include "cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct Run {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Run run(std::vector<std::string_view> arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = runCli(arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', begin);
+        fields.push_back(line.substr(begin, tab == std::string::npos ? std::string::npos : tab - begin));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        begin = tab + 1;
+    }
+}
+
+TEST(CliHelp, ListsEveryCommand)
+{
+    const Run result = run({"--help"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_TRUE(result.err.empty());
+    for (const char* command : {"month", "days", "terms", "months", "pillars", "solar"}) {
+        EXPECT_NE(result.out.find(std::string{"  "} + command + " "), std::string::npos) << command;
+    }
+}
+
+struct BadCall {
+    std::vector<std::string_view> arguments;
+    const char* named;  // a word the message must contain
+};
+
+class CliBadArguments : public testing::TestWithParam<BadCall> {};
+
+TEST_P(CliBadArguments, OneLineOnStandardErrorAndExitCodeTwo)
+{
+    const BadCall call = GetParam();
+    const Run result = run(call.arguments);
+    EXPECT_EQ(result.code, 2);
+    EXPECT_TRUE(result.out.empty());
+    ASSERT_EQ(linesOf(result.err).size(), 1u) << result.err;
+    EXPECT_EQ(result.err.rfind("varnadel-cli: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.err.back(), '\n');
+    EXPECT_NE(result.err.find(call.named), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, CliBadArguments,
+    testing::Values(BadCall{{}, "no command"}, BadCall{{"calendar"}, "calendar"}, BadCall{{"terms"}, "YEAR"},
+                    BadCall{{"terms", "99"}, "99"}, BadCall{{"terms", "10000"}, "10000"},
+                    BadCall{{"terms", "twenty"}, "twenty"}, BadCall{{"months", "2024", "1"}, "LUNAR_YEAR"},
+                    BadCall{{"months", "-2024"}, "-2024"}, BadCall{{"month", "2024-13"}, "2024-13"},
+                    BadCall{{"month", "0099-12"}, "99"}, BadCall{{"days", "2024-01-02", "2024-01-01"}, "after"},
+                    BadCall{{"days", "1000-01-01", "2000-01-02"}, "1000 years"},
+                    BadCall{{"days", "2024-02-30", "2024-03-01"}, "2024-02-30"},
+                    BadCall{{"days", "2024-01-01", "2024-1-x"}, "2024-1-x"}, BadCall{{"days", "2024-01-01"}, "FROM TO"},
+                    BadCall{{"pillars", "2024-01-01"}, "2024-01-01"},
+                    BadCall{{"pillars", "2024-01-01 24:00:00"}, "24:00:00"},
+                    BadCall{{"solar", "2024", "3", "15", "leap"}, "no leap month 3"},
+                    BadCall{{"solar", "2024", "1", "30"}, "1..29"}, BadCall{{"solar", "2024", "13", "1"}, "13"},
+                    BadCall{{"solar", "2024", "1", "1", "maybe"}, "maybe"},
+                    BadCall{{"solar", "2024", "1"}, "LUNAR_YEAR MONTH DAY"}, BadCall{{"solar", "50", "1", "1"}, "50"}));
+
+TEST(CliTerms, TwentyFourLinesInNumberOrder)
+{
+    const Run result = run({"terms", "2025"});
+    ASSERT_EQ(result.code, 0);
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 24u);
+    const std::vector<std::string> first = fieldsOf(lines[0]);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0], "1");
+    EXPECT_EQ(first[1], "立春");
+    EXPECT_EQ(first[2].substr(0, 15), "2025-02-03 22:1");  // 22:10:28 within a minute
+    EXPECT_EQ(first[2].size(), 19u);
+    EXPECT_EQ(fieldsOf(lines[22])[1], "小寒");
+    EXPECT_EQ(fieldsOf(lines[22])[2].substr(0, 10), "2025-01-05");
+    EXPECT_EQ(fieldsOf(lines[21])[2].substr(0, 10), "2025-12-21");
+}
+
+// The listing has the form of the independent list, so their lines must agree.
+TEST(CliMonths, LinesOfALeapYearAgreeWithTheCheckList)
+{
+    const Run result = run({"months", "2023"});
+    ASSERT_EQ(result.code, 0);
+    EXPECT_EQ(result.out,
+              "2023-01-22\t2023\t1\t0\t29\n"
+              "2023-02-20\t2023\t2\t0\t30\n"
+              "2023-03-22\t2023\t2\t1\t29\n"
+              "2023-04-20\t2023\t3\t0\t29\n"
+              "2023-05-19\t2023\t4\t0\t30\n"
+              "2023-06-18\t2023\t5\t0\t30\n"
+              "2023-07-18\t2023\t6\t0\t29\n"
+              "2023-08-16\t2023\t7\t0\t30\n"
+              "2023-09-15\t2023\t8\t0\t30\n"
+              "2023-10-15\t2023\t9\t0\t29\n"
+              "2023-11-13\t2023\t10\t0\t30\n"
+              "2023-12-13\t2023\t11\t0\t29\n"
+              "2024-01-11\t2023\t12\t0\t30\n");
+}
+
+TEST(CliMonths, WholeCheckListAgrees)
+{
+    const std::string path = std::string{VARNADEL_REFERENCE_DIR} + "/lunar-months-1881-2060.tsv";
+    std::ifstream file(path);
+    if (!file) {
+        GTEST_SKIP() << "check data not found: " << path;
+    }
+    std::string line;
+    std::getline(file, line);
+    std::ostringstream expected;
+    while (std::getline(file, line)) {
+        expected << line << '\n';
+    }
+    std::string listed;
+    for (int lunarYear = 1881; lunarYear <= 2060; ++lunarYear) {
+        const std::string year = std::to_string(lunarYear);
+        listed += run({"months", year}).out;
+    }
+    EXPECT_EQ(listed, expected.str());
+}
+
+TEST(CliPillars, TheHourFrom2300TakesTheNextDaysStem)
+{
+    EXPECT_EQ(run({"pillars", "2000-01-01 00:00:00"}).out, "己卯\t丙子\t戊午\t壬子\t兔\n");
+    EXPECT_EQ(run({"pillars", "2000-01-01 22:59:59"}).out, "己卯\t丙子\t戊午\t癸亥\t兔\n");
+    EXPECT_EQ(run({"pillars", "2000-01-01 23:00:00"}).out, "己卯\t丙子\t戊午\t甲子\t兔\n");
+    EXPECT_EQ(run({"pillars", "1984-02-05 00:00"}).out, "甲子\t丙寅\t己巳\t甲子\t鼠\n");
+}
+
+TEST(CliSolar, ConvertsExistingLunarDates)
+{
+    EXPECT_EQ(run({"solar", "2024", "1", "1"}).out, "2024-02-10\n");
+    EXPECT_EQ(run({"solar", "2023", "2", "1", "leap"}).out, "2023-03-22\n");
+    EXPECT_EQ(run({"solar", "2023", "2", "1", "1"}).out, "2023-03-22\n");
+    EXPECT_EQ(run({"solar", "2023", "2", "1", "0"}).out, "2023-02-20\n");
+    EXPECT_EQ(run({"solar", "2033", "11", "29", "leap"}).out, "2034-01-19\n");
+}
+
+TEST(CliDays, HeaderAndOneLinePerDayWithTheLunarFieldsOfTheService)
+{
+    const Run result = run({"days", "2024-02-03", "2024-02-10"});
+    ASSERT_EQ(result.code, 0);
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0],
+              "date\tlunar_year\tlunar_month\tlunar_day\tleap\tyear_pillar\tmonth_pillar\tday_pillar\tzodiac\t"
+              "solar_term\tcell_text");
+    EXPECT_EQ(lines[1], "2024-02-03\t2023\t12\t24\t0\t癸卯\t乙丑\t丁酉\t兔\t\t廿四");
+    EXPECT_EQ(lines[2], "2024-02-04\t2023\t12\t25\t0\t癸卯\t乙丑\t戊戌\t兔\t立春\t立春");
+    EXPECT_EQ(lines[8], "2024-02-10\t2024\t1\t1\t0\t甲辰\t丙寅\t甲辰\t龙\t\t春节");
+    for (const std::string& line : lines) {
+        EXPECT_EQ(fieldsOf(line).size(), 11u) << line;
+    }
+}
+
+TEST(CliDays, CellTextIsEmptyOutsideTheTableButTheLunarFieldsAreNot)
+{
+    const std::vector<std::string> lines = linesOf(run({"days", "1881-01-29", "1881-01-30"}).out);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> before = fieldsOf(lines[1]);
+    ASSERT_EQ(before.size(), 11u);
+    EXPECT_EQ(before[1], "1880");
+    EXPECT_EQ(before[2], "12");
+    EXPECT_EQ(before[7], "癸亥");
+    EXPECT_EQ(before[10], "");
+    EXPECT_EQ(fieldsOf(lines[2])[10], "春节");
+}
+
+TEST(CliMonth, GridOfSundayFirstWeeksWithCellTexts)
+{
+    const Run result = run({"month", "2024-02"});
+    ASSERT_EQ(result.code, 0);
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 11u);  // the weekday line, then two lines for each of five weeks
+    EXPECT_EQ(lines[0], "日\t一\t二\t三\t四\t五\t六");
+    EXPECT_EQ(lines[1], "\t\t\t\t1\t2\t3");
+    EXPECT_EQ(lines[2], "\t\t\t\t廿二\t廿三\t廿四");
+    EXPECT_EQ(lines[3], "4\t5\t6\t7\t8\t9\t10");
+    EXPECT_EQ(lines[4], "立春\t廿六\t廿七\t廿八\t廿九\t三十\t春节");
+    EXPECT_EQ(lines[9], "25\t26\t27\t28\t29\t\t");
+}
+
+// main() wiring: the real program gives the exit codes.
+TEST(CliProgram, ExitCodes)
+{
+    const std::string program = VARNADEL_CLI_PATH;
+    EXPECT_EQ(std::system((program + " --help >/dev/null").c_str()), 0);
+    const int bad = std::system((program + " terms 99 >/dev/null 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(bad));
+    EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+}  // namespace
