@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "lunarcal/calendar_astronomy.h"
 #include "lunarcal/moment_days.h"
@@ -85,31 +86,30 @@ std::optional<ChineseDate> ChineseCalendar::dateOfDay(CivilDay day)
     return ChineseDate{*found, day - found->firstDay + 1};
 }
 
-std::vector<ChineseMonth> ChineseCalendar::monthsOfLunarYear(std::int32_t lunarYear)
+std::array<std::span<const ChineseMonth>, 2> ChineseCalendar::spansOfLunarYear(std::int32_t lunarYear)
 {
-    std::vector<ChineseMonth> result;
     if (lunarYear < firstYear || lunarYear >= lastYear) {
-        return result;
+        return {};
     }
     // Months 1..10 lie in the span that ends in Gregorian year lunarYear,
     // months 11 and 12 in the next one.
-    for (const std::int32_t gregorianYear : {lunarYear, lunarYear + 1}) {
-        for (const ChineseMonth& month : year(gregorianYear)->months.months()) {
-            if (month.lunarYear == lunarYear) {
-                result.push_back(month);
-            }
-        }
+    return {year(lunarYear)->months.months(), year(lunarYear + 1)->months.months()};
+}
+
+std::vector<ChineseMonth> ChineseCalendar::monthsOfLunarYear(std::int32_t lunarYear)
+{
+    std::vector<ChineseMonth> result;
+    for (const std::span<const ChineseMonth> span : spansOfLunarYear(lunarYear)) {
+        std::copy_if(span.begin(), span.end(), std::back_inserter(result),
+                     [&](const ChineseMonth& month) { return month.lunarYear == lunarYear; });
     }
     return result;
 }
 
 std::optional<ChineseMonth> ChineseCalendar::month(std::int32_t lunarYear, std::int32_t number, bool isLeap)
 {
-    if (lunarYear < firstYear || lunarYear >= lastYear) {
-        return std::nullopt;
-    }
-    for (const std::int32_t gregorianYear : {lunarYear, lunarYear + 1}) {
-        for (const ChineseMonth& month : year(gregorianYear)->months.months()) {
+    for (const std::span<const ChineseMonth> span : spansOfLunarYear(lunarYear)) {
+        for (const ChineseMonth& month : span) {
             if (month.lunarYear == lunarYear && month.number == number && month.isLeap == isLeap) {
                 return month;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,6 +71,7 @@ public:
 private:
     const CalendarYear* yearOfDay(CivilDay day);
     std::optional<std::span<const ChineseMonth>> spanHolding(CivilDay day);
+    std::array<std::span<const ChineseMonth>, 2> spansOfLunarYear(std::int32_t lunarYear);
 
     std::vector<std::unique_ptr<CalendarYear>> years_;
 };
