@@ -8,6 +8,14 @@ int reportBadArguments(std::ostream& err, std::string_view message)
     return exitBadArguments;
 }
 
+std::string quoted(std::string_view argument)
+{
+    std::string text(1, '\'');
+    text.append(argument);
+    text += '\'';
+    return text;
+}
+
 bool checkYear(std::ostream& err, std::int32_t year)
 {
     if (year >= firstYear && year <= lastYear) {

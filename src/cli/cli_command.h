@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 using Arguments = std::span<const std::string_view>;
@@ -18,6 +19,9 @@ constexpr std::int32_t lastYear = 9999;
 
 // Writes "varnadel-cli: <message>" as one line on `err`; returns exitBadArguments.
 int reportBadArguments(std::ostream& err, std::string_view message);
+
+// The argument between single quotes, as messages name it.
+std::string quoted(std::string_view argument);
 
 // Whether `year` lies in 100..9999; reports it on `err` when it does not.
 bool checkYear(std::ostream& err, std::int32_t year);

@@ -65,7 +65,7 @@ int runDays(Arguments arguments, std::ostream& out, std::ostream& err)
     const std::optional<lunarcal::CivilDate> to = readDate(arguments[1]);
     if (!from || !to) {
         const std::string_view bad = from ? arguments[1] : arguments[0];
-        return reportBadArguments(err, "'" + std::string{bad} + "' is not a date of the form YYYY-MM-DD");
+        return reportBadArguments(err, quoted(bad) + " is not a date of the form YYYY-MM-DD");
     }
     if (!checkYear(err, from->year) || !checkYear(err, to->year)) {
         return exitBadArguments;
@@ -73,8 +73,7 @@ int runDays(Arguments arguments, std::ostream& out, std::ostream& err)
     const lunarcal::CivilDay first = lunarcal::civilDayOf(*from);
     const lunarcal::CivilDay last = lunarcal::civilDayOf(*to);
     if (first > last) {
-        return reportBadArguments(err, "FROM " + std::string{arguments[0]} + " is after TO " +
-                                           std::string{arguments[1]});
+        return reportBadArguments(err, "FROM " + quoted(arguments[0]) + " is after TO " + quoted(arguments[1]));
     }
     if (isMoreThanSpanApart(*from, *to)) {
         return reportBadArguments(err, "FROM and TO are more than 1000 years apart");

@@ -26,7 +26,7 @@ std::string momentText(lunarcal::LocalJulianDay moment)
         ++day;
         second -= secondsPerDay;
     }
-    char time[16];
+    char time[32];
     std::snprintf(time, sizeof time, " %02ld:%02ld:%02ld", second / 3600, second / 60 % 60, second % 60);
     return dateText(lunarcal::civilDateOf(day)) + time;
 }

@@ -53,7 +53,7 @@ int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
     }
     const std::optional<YearMonth> month = readYearMonth(arguments[0]);
     if (!month) {
-        return reportBadArguments(err, "'" + std::string{arguments[0]} + "' is not a month of the form YYYY-MM");
+        return reportBadArguments(err, quoted(arguments[0]) + " is not a month of the form YYYY-MM");
     }
     if (!checkYear(err, month->year)) {
         return exitBadArguments;

@@ -12,7 +12,7 @@ int runMonths(Arguments arguments, std::ostream& out, std::ostream& err)
     }
     const auto lunarYear = readNumber(arguments[0]);
     if (!lunarYear) {
-        return reportBadArguments(err, "'" + std::string{arguments[0]} + "' is not a lunar year");
+        return reportBadArguments(err, quoted(arguments[0]) + " is not a lunar year");
     }
     if (!checkYear(err, *lunarYear)) {
         return exitBadArguments;

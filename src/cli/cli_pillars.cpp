@@ -24,14 +24,14 @@ int runPillars(Arguments arguments, std::ostream& out, std::ostream& err)
     }
     const std::optional<CivilDateTime> when = readDateTime(arguments[0]);
     if (!when) {
-        return reportBadArguments(err, "'" + std::string{arguments[0]} + "' is not a moment of the form YYYY-MM-DD HH:MM:SS");
+        return reportBadArguments(err, quoted(arguments[0]) + " is not a moment of the form YYYY-MM-DD HH:MM:SS");
     }
     if (!checkYear(err, when->date.year)) {
         return exitBadArguments;
     }
     const std::optional<lunarcal::Pillars> pillars = lunarcal::sharedCalendar().pillarsAt(momentOf(*when));
     if (!pillars) {
-        return reportBadArguments(err, "no pillars for " + std::string{arguments[0]});
+        return reportBadArguments(err, "no pillars for " + quoted(arguments[0]));
     }
     out << lunarcal::sexagenaryName(pillars->year) << '\t' << lunarcal::sexagenaryName(pillars->month) << '\t'
         << lunarcal::sexagenaryName(pillars->day) << '\t' << lunarcal::sexagenaryName(pillars->hour) << '\t'

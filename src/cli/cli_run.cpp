@@ -58,5 +58,5 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
             return command.run(arguments.subspan(1), out, err);
         }
     }
-    return reportBadArguments(err, "unknown command '" + std::string{name} + "' (try --help)");
+    return reportBadArguments(err, "unknown command " + quoted(name) + " (try --help)");
 }

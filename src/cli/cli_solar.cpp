@@ -40,7 +40,7 @@ int runSolar(Arguments arguments, std::ostream& out, std::ostream& err)
         return reportBadArguments(err, "LUNAR_YEAR, MONTH and DAY must be whole numbers");
     }
     if (!isLeap) {
-        return reportBadArguments(err, "'" + std::string{arguments[3]} + "' is not 'leap', 1 or 0");
+        return reportBadArguments(err, quoted(arguments[3]) + " is not 'leap', 1 or 0");
     }
     if (!checkYear(err, *lunarYear)) {
         return exitBadArguments;

@@ -13,7 +13,7 @@ int runTerms(Arguments arguments, std::ostream& out, std::ostream& err)
     }
     const auto year = readNumber(arguments[0]);
     if (!year) {
-        return reportBadArguments(err, "'" + std::string{arguments[0]} + "' is not a year");
+        return reportBadArguments(err, quoted(arguments[0]) + " is not a year");
     }
     if (!checkYear(err, *year)) {
         return exitBadArguments;

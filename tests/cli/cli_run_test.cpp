@@ -13,13 +13,13 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int code;
     std::string out;
     std::string err;
 };
 
-Run run(std::vector<std::string_view> arguments)
+Outcome run(std::vector<std::string_view> arguments)
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -54,7 +54,7 @@ std::vector<std::string> fieldsOf(const std::string& line)
 
 TEST(CliHelp, ListsEveryCommand)
 {
-    const Run result = run({"--help"});
+    const Outcome result = run({"--help"});
     EXPECT_EQ(result.code, 0);
     EXPECT_TRUE(result.err.empty());
     for (const char* command : {"month", "days", "terms", "months", "pillars", "solar"}) {
@@ -72,7 +72,7 @@ class CliBadArguments : public testing::TestWithParam<BadCall> {};
 TEST_P(CliBadArguments, OneLineOnStandardErrorAndExitCodeTwo)
 {
     const BadCall call = GetParam();
-    const Run result = run(call.arguments);
+    const Outcome result = run(call.arguments);
     EXPECT_EQ(result.code, 2);
     EXPECT_TRUE(result.out.empty());
     ASSERT_EQ(linesOf(result.err).size(), 1u) << result.err;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliTerms, TwentyFourLinesInNumberOrder)
 {
-    const Run result = run({"terms", "2025"});
+    const Outcome result = run({"terms", "2025"});
     ASSERT_EQ(result.code, 0);
     const std::vector<std::string> lines = linesOf(result.out);
     ASSERT_EQ(lines.size(), 24u);
@@ -118,7 +118,7 @@ TEST(CliTerms, TwentyFourLinesInNumberOrder)
 // The listing has the form of the independent list, so their lines must agree.
 TEST(CliMonths, LinesOfALeapYearAgreeWithTheCheckList)
 {
-    const Run result = run({"months", "2023"});
+    const Outcome result = run({"months", "2023"});
     ASSERT_EQ(result.code, 0);
     EXPECT_EQ(result.out,
               "2023-01-22\t2023\t1\t0\t29\n"
@@ -176,7 +176,7 @@ TEST(CliSolar, ConvertsExistingLunarDates)
 
 TEST(CliDays, HeaderAndOneLinePerDayWithTheLunarFieldsOfTheService)
 {
-    const Run result = run({"days", "2024-02-03", "2024-02-10"});
+    const Outcome result = run({"days", "2024-02-03", "2024-02-10"});
     ASSERT_EQ(result.code, 0);
     const std::vector<std::string> lines = linesOf(result.out);
     ASSERT_EQ(lines.size(), 9u);
@@ -206,7 +206,7 @@ TEST(CliDays, CellTextIsEmptyOutsideTheTableButTheLunarFieldsAreNot)
 
 TEST(CliMonth, GridOfSundayFirstWeeksWithCellTexts)
 {
-    const Run result = run({"month", "2024-02"});
+    const Outcome result = run({"month", "2024-02"});
     ASSERT_EQ(result.code, 0);
     const std::vector<std::string> lines = linesOf(result.out);
     ASSERT_EQ(lines.size(), 11u);  // the weekday line, then two lines for each of five weeks

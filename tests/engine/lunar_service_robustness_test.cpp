@@ -17,7 +17,7 @@ namespace {
 
 constexpr DateTime firstDay = -657434.0;  // 0100-01-01
 constexpr DateTime lastDay = 2958465.0;   // 9999-12-31
-constexpr int sampledYears = 60;
+constexpr int sampledYears = 200;
 constexpr int callsPerYear = 25;
 
 const std::set<std::string>& termNames()

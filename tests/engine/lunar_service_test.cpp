@@ -23,8 +23,9 @@ TEST_P(SolarLunarFacts, ConvertBothWays)
 {
     const SolarLunarFact fact = GetParam();
     const DateTime midnight = makeDateTime(fact.solar.year, fact.solar.month, fact.solar.day);
+    const DateTime evening = midnight < 0 ? midnight - 0.75 : midnight + 0.75;
     LunarDate lunar;
-    EXPECT_EQ(solarToLunar(midnight + 0.75, lunar), 1);
+    EXPECT_EQ(solarToLunar(evening, lunar), 1);
     EXPECT_EQ(lunar, fact.lunar);
     EXPECT_EQ(lunarToSolar(fact.lunar.year, fact.lunar.month, fact.lunar.day, fact.lunar.isLeap), midnight);
 }
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Known, SolarLunarFacts,
                                          SolarLunarFact{{2000, 1, 1}, {1999, 11, 25, false}},
                                          SolarLunarFact{{2006, 8, 30}, {2006, 7, 7, true}},
                                          SolarLunarFact{{2033, 12, 22}, {2033, 11, 1, true}},
-                                         SolarLunarFact{{1899, 12, 29}, {1899, 11, 28, false}},
+                                         SolarLunarFact{{1899, 12, 29}, {1899, 11, 27, false}},
                                          SolarLunarFact{{1881, 1, 30}, {1881, 1, 1, false}}));
 
 TEST(SolarToLunar, ReadsTheDayOfANegativeDateTimeLikeItsMidnight)
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Known, SolarTermNames,
                                          TermDay{{2024, 11, 21, false}, "冬至"},  // 2024-12-21
                                          TermDay{{2023, 11, 25, false}, "小寒"},  // 2024-01-06
                                          TermDay{{2023, 2, 1, true}, ""},         // 2023-03-22
-                                         TermDay{{2023, 1, 30, false}, "春分"}));  // 2023-03-21
+                                         TermDay{{2023, 2, 30, false}, "春分"}));  // 2023-03-21
 
 TEST(SolarTermMoment, FallsInTheMonthItsNumberSays)
 {

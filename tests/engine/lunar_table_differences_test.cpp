@@ -45,12 +45,16 @@ TEST(LunarTableDifferences, OnlyTheKnownMonthsDiffer)
     int daysCompared = 0;
     const std::map<std::string, int> months = differingMonths(daysCompared);
 
+    // The table starts the months of 1914-11-17, 1916-02-03 and 1920-11-10 a
+    // day after the almanacs of the time; those of 1989-08 and 2035-05 a day
+    // before the rules; puts the leap month of 2033 after month 7 where the
+    // rules put it after month 11; and runs a day ahead of the rules from
+    // 2055-08-22 to 2056-02-14. Each differing day is counted in its month.
     const std::map<std::string, int> known{
-        {"1914-11", 1}, {"1916-02", 1}, {"1920-11", 1}, {"1989-08", 1},
-        {"2033-08", 7}, {"2033-09", 30}, {"2033-10", 31}, {"2033-11", 30}, {"2033-12", 31}, {"2034-01", 19},
-        {"2035-05", 1},
-        {"2055-08", 1}, {"2055-09", 30}, {"2055-10", 31}, {"2055-11", 30}, {"2055-12", 31}, {"2056-01", 31},
-        {"2056-02", 14}};
+        {"1914-11", 14}, {"1914-12", 16}, {"1916-02", 27}, {"1916-03", 3},  {"1920-11", 21}, {"1920-12", 9},
+        {"1989-08", 30}, {"2033-08", 7},  {"2033-09", 30}, {"2033-10", 31}, {"2033-11", 30}, {"2033-12", 31},
+        {"2034-01", 19}, {"2035-05", 25}, {"2035-06", 5},  {"2055-08", 10}, {"2055-09", 30}, {"2055-10", 31},
+        {"2055-11", 30}, {"2055-12", 31}, {"2056-01", 31}, {"2056-02", 14}};
 
     int daysDiffering = 0;
     for (const auto& [month, days] : months) {
