@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/date_range.h"
+
 namespace {
 
 // 1899-12-30 00:00 as a local Julian day, and its civil day.
@@ -12,22 +14,11 @@ constexpr lunarcal::CivilDay dateTimeEpochDay = 2415019;
 constexpr double firstDay = -657434.0;    // 0100-01-01
 constexpr double endOfLastDay = 2958466.0;  // 10000-01-01
 
-// Days from 1899-12-30 as a continuous count, undoing the backwards whole
-// part of a DateTime before the epoch (-1.25 becomes -0.75).
-double continuousDays(DateTime moment)
-{
-    if (moment >= 0.0) {
-        return moment;
-    }
-    const double whole = std::trunc(moment);
-    return whole - (moment - whole);
-}
-
 }  // namespace
 
 std::optional<lunarcal::LocalJulianDay> localJulianDayOf(DateTime moment)
 {
-    const double days = continuousDays(moment);
+    const double days = toLinearDays(moment);
     if (!(days >= firstDay && days < endOfLastDay)) {
         return std::nullopt;
     }

@@ -43,7 +43,7 @@ TEST_F(LunarCellText, EdgeCases)
         {2024, 2, 10, {2024, 1, 1, false}, "春节"},  // 正月小 loses to the lunar festival
         {2024, 2, 9, {2023, 12, 30, false}, "三十"}, // from the previous row; no New Year's Eve name
         {2023, 3, 22, {2023, 2, 1, true}, "二月小"},  // first day of a leap month
-        {2023, 4, 20, {2023, 3, 1, false}, "三月小"},
+        {2023, 4, 20, {2023, 3, 1, false}, "谷雨"},  // the solar term beats 三月小
         {2024, 12, 1, {2024, 11, 1, false}, "冬月大"},
         {2024, 12, 20, {2024, 11, 20, false}, "廿十"},
         {2025, 7, 25, {2025, 6, 1, true}, "六月小"},
@@ -173,6 +173,9 @@ std::string expectedCellText(const AppState& state)
 {
     if (!state.cellLunarFestival.empty()) {
         return state.cellLunarFestival;
+    }
+    if (!state.cellSolarTerm.empty()) {
+        return state.cellSolarTerm;
     }
     if (state.cellLunar.day == 1) {
         return state.cellLunarMonthName + (monthLength(state, state.cellLunar) == 29 ? "月小" : "月大");

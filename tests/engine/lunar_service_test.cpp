@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/date_range.h"
 #include "engine/date_time_parts.h"
 
 namespace {
@@ -143,6 +144,14 @@ TEST(SolarTermMoment, FallsInTheMonthItsNumberSays)
         EXPECT_EQ(parts.month, n >= 23 ? 1 : (n + 3) / 2) << n;
     }
     EXPECT_NEAR(solarTermMoment(2025, 1), makeDateTime(2025, 2, 3, 22, 10, 28), 60.0 / 86400.0);
+}
+
+TEST(SolarTermMoment, BeforeEighteenNinetyNineTheFractionStillCountsTheTimeOfDay)
+{
+    // 1885-02-03 22:40:31 is the independently computed moment of that 立春.
+    EXPECT_NEAR(toLinearDays(solarTermMoment(1885, 1)), toLinearDays(makeDateTime(1885, 2, 3, 22, 40, 31)),
+                60.0 / 86400.0);
+    EXPECT_EQ(partsOf(solarTermMoment(1885, 1)).hour, 22);
 }
 
 TEST(SolarTermMoment, LimitsTheYearAndTheTermNumber)
