@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 
 #include "lunarcal/calendar_astronomy.h"
 #include "lunarcal/moment_days.h"
@@ -10,6 +11,9 @@
 namespace lunarcal {
 
 namespace {
+
+constexpr std::int32_t greatSnowTerm = 21;
+constexpr std::int32_t minorColdTerm = 23;
 
 std::unique_ptr<CalendarYear> computeYear(std::int32_t gregorianYear)
 {
@@ -124,7 +128,13 @@ std::optional<std::int32_t> ChineseCalendar::solarTermOnDay(CivilDay day)
     if (calendarYear == nullptr) {
         return std::nullopt;
     }
-    return calendarYear->terms.termOnDay(day);
+    const std::optional<std::int32_t> term = calendarYear->terms.termOnDay(day);
+    if (term || day <= civilDayOfMoment(calendarYear->terms.moment(winterSolsticeTerm))) {
+        return term;
+    }
+    // After the winter solstice the next year's 小寒 may already have come.
+    const CalendarYear* nextYear = year(calendarYear->terms.year() + 1);
+    return nextYear != nullptr ? nextYear->terms.termOnDay(day) : std::nullopt;
 }
 
 std::optional<Pillars> ChineseCalendar::pillarsAt(LocalJulianDay moment)
@@ -133,7 +143,17 @@ std::optional<Pillars> ChineseCalendar::pillarsAt(LocalJulianDay moment)
     if (calendarYear == nullptr) {
         return std::nullopt;
     }
-    return lunarcal::pillarsAt(moment, calendarYear->terms);
+    const SolarTermsOfYear& terms = calendarYear->terms;
+    return lunarcal::pillarsAt(moment, terms, nextMinorCold(terms, moment));
+}
+
+LocalJulianDay ChineseCalendar::nextMinorCold(const SolarTermsOfYear& terms, LocalJulianDay moment)
+{
+    // Only a moment after 大雪 can have reached it; the next year is computed
+    // only then.
+    const CalendarYear* nextYear =
+        moment >= terms.moment(greatSnowTerm) ? year(terms.year() + 1) : nullptr;
+    return nextYear != nullptr ? nextYear->terms.moment(minorColdTerm) : std::numeric_limits<double>::infinity();
 }
 
 ChineseCalendar& sharedCalendar()

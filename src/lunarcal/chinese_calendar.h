@@ -72,6 +72,7 @@ private:
     const CalendarYear* yearOfDay(CivilDay day);
     std::optional<std::span<const ChineseMonth>> spanHolding(CivilDay day);
     std::array<std::span<const ChineseMonth>, 2> spansOfLunarYear(std::int32_t lunarYear);
+    LocalJulianDay nextMinorCold(const SolarTermsOfYear& terms, LocalJulianDay moment);
 
     std::vector<std::unique_ptr<CalendarYear>> years_;
 };

@@ -20,9 +20,12 @@ struct SolarMonth {
     std::int32_t month;  // 0 = the 寅 month
 };
 
-SolarMonth solarMonthAt(LocalJulianDay moment, const SolarTermsOfYear& terms)
+SolarMonth solarMonthAt(LocalJulianDay moment, const SolarTermsOfYear& terms, LocalJulianDay nextMinorCold)
 {
     const std::int32_t year = terms.year();
+    if (moment >= nextMinorCold) {
+        return {year, monthOfMinorCold};
+    }
     if (moment < terms.moment(januaryOpeningTerm)) {
         return {year - 1, monthOfGreatSnow};
     }
@@ -48,11 +51,11 @@ std::int32_t hourOfDay(LocalJulianDay moment, CivilDay day)
 
 }  // namespace
 
-Pillars pillarsAt(LocalJulianDay moment, const SolarTermsOfYear& terms)
+Pillars pillarsAt(LocalJulianDay moment, const SolarTermsOfYear& terms, LocalJulianDay nextMinorCold)
 {
     const CivilDay day = civilDayOfMoment(moment);
     const std::int32_t hour = hourOfDay(moment, day);
-    const SolarMonth solarMonth = solarMonthAt(moment, terms);
+    const SolarMonth solarMonth = solarMonthAt(moment, terms, nextMinorCold);
     const CivilDay dayOfHourStem = hour == 23 ? day + 1 : day;
 
     return {yearCyclePosition(solarMonth.pillarYear), monthCyclePosition(solarMonth.pillarYear, solarMonth.month),

@@ -18,8 +18,11 @@ struct Pillars {
 };
 
 // `terms` must be the terms of the Gregorian year that holds the moment's civil
-// day. Times of day are read to the millisecond, so a moment meant as 23:00:00
-// that a day fraction carries as 22:59:59.9999 still counts as 23:00.
-Pillars pillarsAt(LocalJulianDay moment, const SolarTermsOfYear& terms);
+// day, and `nextMinorCold` term 23 (小寒) of the year after it: from about
+// 9700 on, Delta T and the drift of the Gregorian calendar bring that term
+// into the last days of December. Times of day are read to the millisecond,
+// so a moment meant as 23:00:00 that a day fraction carries as 22:59:59.9999
+// still counts as 23:00.
+Pillars pillarsAt(LocalJulianDay moment, const SolarTermsOfYear& terms, LocalJulianDay nextMinorCold);
 
 }  // namespace lunarcal

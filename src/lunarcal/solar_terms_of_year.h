@@ -14,10 +14,7 @@ namespace lunarcal {
 // numbers them (23 and 24 are the terms of January).
 class SolarTermsOfYear {
 public:
-    SolarTermsOfYear(std::int32_t year, const std::array<LocalJulianDay, solarTermCount>& moments)
-        : year_(year), moments_(moments)
-    {
-    }
+    SolarTermsOfYear(std::int32_t year, const std::array<LocalJulianDay, solarTermCount>& moments);
 
     std::int32_t year() const { return year_; }
 
@@ -30,6 +27,7 @@ public:
 private:
     std::int32_t year_;
     std::array<LocalJulianDay, solarTermCount> moments_;
+    std::array<CivilDay, solarTermCount> days_;  // kept, as each painted cell asks for them
 };
 
 }  // namespace lunarcal

@@ -110,6 +110,19 @@ TEST(ChineseCalendar, SolarTermOnDay)
     EXPECT_FALSE(calendar().solarTermOnDay(civilDayOf({2024, 2, 5})).has_value());
 }
 
+// Far in the future the 小寒 of a year comes in the December before it.
+TEST(ChineseCalendar, AMinorColdInDecemberOpensItsMonthAndNamesItsDay)
+{
+    const LocalJulianDay minorCold = calendar().year(9999)->terms.moment(23);
+    const CivilDay day = civilDayOfMoment(minorCold);
+    ASSERT_EQ(civilDateOf(day).year, 9998);
+    EXPECT_EQ(calendar().solarTermOnDay(day), std::optional<std::int32_t>{23});
+    const double oneSecond = 1.0 / 86400.0;
+    EXPECT_EQ(sexagenaryName(calendar().pillarsAt(minorCold - oneSecond)->month), "甲子");
+    EXPECT_EQ(sexagenaryName(calendar().pillarsAt(minorCold + oneSecond)->month), "乙丑");
+    EXPECT_EQ(sexagenaryName(calendar().pillarsAt(minorCold + oneSecond)->year), "戊戌");
+}
+
 TEST(ChineseCalendar, PillarsOfTheFirstDayOf2000)
 {
     const auto pillars = calendar().pillarsAt(startOfCivilDay(civilDayOf({2000, 1, 1})));

@@ -29,6 +29,11 @@ SolarTermsOfYear termsOf2024()
          at({2024, 12, 6}, 23, 17), at({2024, 12, 21}, 17, 21), at({2024, 1, 6}, 4, 49), at({2024, 1, 20}, 22, 7)}};
 }
 
+Pillars pillarsIn2024(LocalJulianDay moment)
+{
+    return pillarsAt(moment, termsOf2024(), at({2025, 1, 5}, 10, 33));
+}
+
 struct PillarCase {
     const char* what;
     LocalJulianDay moment;
@@ -43,7 +48,7 @@ class PillarsOf2024 : public testing::TestWithParam<PillarCase> {};
 TEST_P(PillarsOf2024, Names)
 {
     const PillarCase c = GetParam();
-    const Pillars pillars = pillarsAt(c.moment, termsOf2024());
+    const Pillars pillars = pillarsIn2024(c.moment);
     EXPECT_EQ(sexagenaryName(pillars.year), c.year) << c.what;
     EXPECT_EQ(sexagenaryName(pillars.month), c.month) << c.what;
     EXPECT_EQ(sexagenaryName(pillars.day), c.day) << c.what;
@@ -71,10 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Pillars, TwentyThreeHundredTakesTheNextDaysStemButKeepsTheDay)
 {
-    const SolarTermsOfYear terms = termsOf2024();
-    const Pillars before = pillarsAt(at({2024, 6, 1}, 22, 59, 59), terms);
-    const Pillars late = pillarsAt(at({2024, 6, 1}, 23, 0, 0), terms);
-    const Pillars next = pillarsAt(at({2024, 6, 2}, 0, 0, 0), terms);
+    const Pillars before = pillarsIn2024(at({2024, 6, 1}, 22, 59, 59));
+    const Pillars late = pillarsIn2024(at({2024, 6, 1}, 23, 0, 0));
+    const Pillars next = pillarsIn2024(at({2024, 6, 2}, 0, 0, 0));
 
     EXPECT_EQ(sexagenaryName(before.day), "丙申");
     EXPECT_EQ(sexagenaryName(before.hour), "己亥");
@@ -84,11 +88,21 @@ TEST(Pillars, TwentyThreeHundredTakesTheNextDaysStemButKeepsTheDay)
     EXPECT_EQ(sexagenaryName(next.hour), "庚子");
 }
 
+TEST(Pillars, ANextMinorColdStillInDecemberOpensTheChouMonthOfTheSameYear)
+{
+    const LocalJulianDay earlyMinorCold = at({2024, 12, 31}, 10, 0);
+    const Pillars before = pillarsAt(at({2024, 12, 31}, 9, 59), termsOf2024(), earlyMinorCold);
+    const Pillars after = pillarsAt(at({2024, 12, 31}, 10, 0), termsOf2024(), earlyMinorCold);
+    EXPECT_EQ(sexagenaryName(before.month), "丙子");
+    EXPECT_EQ(sexagenaryName(after.month), "丁丑");
+    EXPECT_EQ(sexagenaryName(after.year), "甲辰");
+}
+
 TEST(Pillars, TwentyThreeHundredGivenAsADayFractionIsNotReadAsTwentyTwo)
 {
     // 23/24 of a day does not round-trip exactly through a Julian day.
     const LocalJulianDay moment = civilDayOf({2024, 6, 1}) - 0.5 + 23.0 / 24.0;
-    EXPECT_EQ(sexagenaryName(pillarsAt(moment, termsOf2024()).hour), "庚子");
+    EXPECT_EQ(sexagenaryName(pillarsIn2024(moment).hour), "庚子");
 }
 
 }  // namespace
