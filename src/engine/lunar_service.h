@@ -59,7 +59,7 @@ StemBranchNames stemBranchNames(DateTime moment);
 // The moment of term `n` of Gregorian year `year`: 1 立春 .. 22 冬至 in
 // February..December, 23 小寒 and 24 大寒 in January of that year. The year is
 // limited to 100..9999 and n to 1..24. From about 9400 on, Delta T and the
-// drift of the Gregorian calendar move terms by days: 立春 comes on 31 January
+// drift of the Gregorian calendar move terms by days: 立春 can come on 31 January
 // and, from about 9700, 小寒 on the last day of the December before.
 DateTime solarTermMoment(std::int32_t year, std::int32_t n);
 
