@@ -1,23 +1,101 @@
-#include "app/main_window.h"
+#include "main_window.h"
 
 #include "app/app_state.h"
+#include "app/control_factory.h"
+#include "app/maker.h"
+#include "app/picture_box.h"
+#include "app/press_label.h"
+#include "app/retained_canvas.h"
+#include "app/shape_box.h"
+#include "app/spin_edit.h"
+#include "app/window_events.h"
 
-#include <QPalette>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+namespace {
+
+const QColor white(255, 255, 255);
+const QColor black(0, 0, 0);
+const QColor navy(0, 0, 128);
+const QColor orange(255, 128, 0);
+const QColor panelGrey(245, 245, 245);
+constexpr Qt::Alignment leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+
+ControlLook infoText(const QColor& text, Qt::Alignment alignment = leftMiddle)
+{
+    return {text, panelGrey, alignment, songNinePoint()};
+}
+
+ControlLook caption()
+{
+    return {black, white, leftMiddle, songNinePoint()};
+}
+
+QRadioButton* makeRadio(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* radio = new QRadioButton(parent);
+    place(radio, name, geometry);
+    return radio;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* box = new QCheckBox(parent);
+    place(box, name, geometry);
+    return box;
+}
+
+PictureBox* makePictureBox(QWidget* parent, const QString& name, const QRect& geometry,
+                           const QString& picturePath)
+{
+    auto* box = new PictureBox(QImage(picturePath), parent);
+    place(box, name, geometry);
+    return box;
+}
+
+// Stands in for a printing component until sheet printing exists; it only
+// holds the name and place the definition gives.
+QWidget* makeHiddenPlaceholder(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* placeholder = new QWidget(parent);
+    place(placeholder, name, geometry);
+    placeholder->hide();
+    return placeholder;
+}
+
+} // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent)
     : QWidget(parent)
     , state_(state)
 {
     setObjectName(QStringLiteral("主窗口"));
-    move(defaultLeft, defaultTop);
-    resize(defaultWidth, defaultHeight);
-
+    setWindowFlag(Qt::FramelessWindowHint);
+    setGeometry(defaultLeft, defaultTop, defaultWidth, defaultHeight);
     QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
+    background.setColor(QPalette::Window, white);
     setPalette(background);
     setAutoFillBackground(true);
 
+    buildTitleArea();
+    buildInfoArea();
+    buildWebArea();
+    buildMonthArea();
+    buildEntryOptions();
+    buildEntryBoxes();
+    buildSheetControls();
+    buildTextArea();
+    buildBottomStrip();
+
     state_.mainWindow = this;
+    bindWindowEvents(state_, *this);
 }
 
 MainWindow::~MainWindow()
@@ -25,4 +103,171 @@ MainWindow::~MainWindow()
     // Handlers that run after the window is gone must not reach a dangling window.
     if (state_.mainWindow == this)
         state_.mainWindow = nullptr;
+}
+
+void MainWindow::buildTitleArea()
+{
+    frameCanvas = new RetainedCanvas(this);
+    place(frameCanvas, QStringLiteral("画板1"), QRect(199, 16, 32, 16));
+}
+
+void MainWindow::buildInfoArea()
+{
+    infoFrame = makeShapeBox(this, QStringLiteral("外形框4"), QRect(8, 40, 160, 100), panelGrey);
+    label1 = makeLabel(this, QStringLiteral("标签1"), QRect(12, 43, 150, 18), {}, infoText(navy));
+    label2 = makeLabel(this, QStringLiteral("标签2"), QRect(12, 62, 150, 18), {}, infoText(navy));
+    label4 = makeLabel(this, QStringLiteral("标签4"), QRect(12, 81, 150, 18), {},
+                       infoText(navy, Qt::AlignCenter));
+    label3 = makeLabel(this, QStringLiteral("标签3"), QRect(12, 100, 150, 18), {}, infoText(orange));
+    resultBox = new QLineEdit(this);
+    place(resultBox, QStringLiteral("结果编辑框"), QRect(12, 119, 150, 18));
+    resultBox->setFrame(false);
+    QPalette colours = resultBox->palette();
+    colours.setColor(QPalette::Text, navy);
+    colours.setColor(QPalette::Base, panelGrey);
+    resultBox->setPalette(colours);
+    resultBox->setFont(songNinePoint());
+}
+
+void MainWindow::buildWebArea()
+{
+    webBackdrop = makeShapeBox(this, QStringLiteral("外形框7"), QRect(172, 40, 470, 100), panelGrey);
+    webFrame = makeShapeBox(this, QStringLiteral("外形框5"), QRect(172, 40, 469, 100), panelGrey);
+    webView = new QTextBrowser(webFrame);
+    place(webView, QStringLiteral("超文本浏览框1"), QRect(1, 1, 518, 98));
+}
+
+void MainWindow::buildMonthArea()
+{
+    static const std::array<QString, 7> names{
+        QStringLiteral("星期日"), QStringLiteral("星期一"), QStringLiteral("星期二"),
+        QStringLiteral("星期三"), QStringLiteral("星期四"), QStringLiteral("星期五"),
+        QStringLiteral("星期六")};
+    static constexpr std::array<int, 7> lefts{8, 68, 128, 186, 246, 306, 365};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QColor text = i == 0 ? QColor(255, 0, 0) : i == 6 ? QColor(0, 0, 255) : black;
+        weekdayCaptions.at(i) = makeLabel(this, names.at(i), QRect(lefts.at(i), 144, 61, 24),
+                                          names.at(i), {text, white, Qt::AlignCenter, {}});
+    }
+    dateCanvas = new RetainedCanvas(this);
+    place(dateCanvas, QStringLiteral("日期画板"), QRect(8, 148, 421, 345));
+    dateCanvas->setBackgroundColor(white);
+    dateCanvas->setTextColor(navy);
+    dateCanvas->setPenColor(navy);
+    dateCanvas->setFontPixelSize(12);
+    dateCanvas->clear();
+}
+
+void MainWindow::buildEntryOptions()
+{
+    entryFrame = makeShapeBox(this, QStringLiteral("外形框2"), QRect(436, 148, 206, 186), white);
+    gregorianRadio = makeRadio(this, QStringLiteral("阳历选框"), QRect(449, 153, 13, 13));
+    gregorianCaption = makePressLabel(this, QStringLiteral("年1"), QRect(466, 151, 24, 18),
+                                      QStringLiteral("阳历"), caption());
+    lunarRadio = makeRadio(this, QStringLiteral("阴框"), QRect(518, 153, 13, 13));
+    lunarCaption = makePressLabel(this, QStringLiteral("年2"), QRect(534, 151, 24, 18),
+                                  QStringLiteral("阴历"), caption());
+    auto* calendarMode = new QButtonGroup(this);
+    calendarMode->addButton(gregorianRadio);
+    calendarMode->addButton(lunarRadio);
+    gregorianRadio->setChecked(true);
+    leapMonthBox = makeCheckBox(this, QStringLiteral("闰月选择框"), QRect(589, 153, 13, 13));
+    leapMonthBox->setEnabled(false);
+    leapMonthCaption = makePressLabel(this, QStringLiteral("年3"), QRect(605, 151, 24, 18),
+                                      QStringLiteral("闰月"), caption());
+
+    stemBranchOption = makeCheckBox(this, QStringLiteral("干支选框"), QRect(449, 179, 13, 13));
+    stemBranchCaption = makePressLabel(this, QStringLiteral("年4"), QRect(465, 177, 24, 18),
+                                       QStringLiteral("干支"), caption());
+    dayOfficerOption = makeCheckBox(this, QStringLiteral("月建选筐"), QRect(518, 179, 13, 13));
+    dayOfficerCaption = makePressLabel(this, QStringLiteral("年6"), QRect(534, 177, 24, 18),
+                                       QStringLiteral("月建"), caption());
+    mansionOption = makeCheckBox(this, QStringLiteral("星宿选筐"), QRect(589, 179, 13, 13));
+    mansionCaption = makePressLabel(this, QStringLiteral("年7"), QRect(605, 177, 24, 18),
+                                    QStringLiteral("星宿"), caption());
+}
+
+void MainWindow::buildEntryBoxes()
+{
+    zodiacLabel = makeLabel(this, QStringLiteral("属相签"), QRect(520, 209, 12, 18), {}, caption());
+    leapMark = makeLabel(this, QStringLiteral("闰"), QRect(532, 209, 24, 18), {}, caption());
+
+    const ControlLook yearLook{navy, white, leftMiddle, songTenAndHalfPoint()};
+    const ControlLook smallBoxLook{navy, white, Qt::AlignCenter, songTenAndHalfPoint()};
+    yearBox = makeSpinEdit(this, {QStringLiteral("年编辑框"), QRect(560, 206, 35, 22),
+                                  QStringLiteral("2000"), 4, 100, 9999}, yearLook);
+    makeLabel(this, QStringLiteral("年"), QRect(618, 207, 12, 18), QStringLiteral("年"), caption());
+    monthBox = makeSpinEdit(this, {QStringLiteral("月编辑框"), QRect(573, 230, 22, 22),
+                                   QStringLiteral("1"), 2, 1, 12}, smallBoxLook);
+    makeLabel(this, QStringLiteral("月"), QRect(618, 230, 12, 18), QStringLiteral("月"), caption());
+    dayBox = makeSpinEdit(this, {QStringLiteral("日编辑框"), QRect(573, 254, 22, 22),
+                                 QStringLiteral("1"), 2, 1, 31}, smallBoxLook);
+    makeLabel(this, QStringLiteral("日"), QRect(618, 253, 12, 18), QStringLiteral("日"), caption());
+    hourBox = makeSpinEdit(this, {QStringLiteral("时编辑框"), QRect(573, 278, 22, 22),
+                                  QStringLiteral("1"), 2, 0, 23}, smallBoxLook);
+    makeLabel(this, QStringLiteral("时"), QRect(618, 276, 12, 18), QStringLiteral("时"), caption());
+    minuteBox = makeSpinEdit(this, {QStringLiteral("分编辑框"), QRect(573, 302, 22, 22),
+                                    QStringLiteral("1"), 2, 0, 59}, smallBoxLook);
+    makeLabel(this, QStringLiteral("分"), QRect(618, 302, 12, 18), QStringLiteral("分"), caption());
+
+    setTabOrder(yearBox, monthBox);
+    setTabOrder(monthBox, dayBox);
+    setTabOrder(dayBox, hourBox);
+    setTabOrder(hourBox, minuteBox);
+}
+
+void MainWindow::buildSheetControls()
+{
+    sheetSizeList = new QComboBox(entryFrame);
+    place(sheetSizeList, QStringLiteral("月组合框"), QRect(11, 119, 56, 20));
+    for (const int months : {1, 2, 4, 6, 8, 10, 12})
+        sheetSizeList->addItem(QStringLiteral("%1个月").arg(months), months);
+    sheetSizeList->setCurrentIndex(-1);
+
+    printButton = makePictureBox(entryFrame, QStringLiteral("月历制作框"), QRect(9, 144, 88, 32),
+                                 QStringLiteral(":/pictures/PrintSheets.bmp"));
+    saveButton = makePictureBox(this, QStringLiteral("保存月历框"), QRect(445, 262, 88, 32),
+                                QStringLiteral(":/pictures/SaveSheets.bmp"));
+    saveButton->hide();
+
+    sheetGrid = makeHiddenPlaceholder(entryFrame, QStringLiteral("表格1"), QRect(23, 87, 16, 16));
+    sheetData = makeHiddenPlaceholder(entryFrame, QStringLiteral("数据源1"), QRect(16, 92, 24, 22));
+    sheetStorage = makeHiddenPlaceholder(entryFrame, QStringLiteral("通用提供者1"),
+                                         QRect(44, 91, 24, 24));
+}
+
+void MainWindow::buildTextArea()
+{
+    textFrame = makeShapeBox(this, QStringLiteral("外形框3"), QRect(436, 342, 206, 194), panelGrey);
+    textPanel = new QPlainTextEdit(textFrame);
+    place(textPanel, QStringLiteral("编辑框1"), QRect(3, 3, 200, 188));
+    textPanel->setFrameShape(QFrame::NoFrame);
+    textPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textPanel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette colours = textPanel->palette();
+    colours.setColor(QPalette::Text, black);
+    colours.setColor(QPalette::Base, panelGrey);
+    textPanel->setPalette(colours);
+}
+
+void MainWindow::buildBottomStrip()
+{
+    const QString address = makerWebAddress();
+    webLink = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), this);
+    place(webLink, QStringLiteral("超级链接框1"), QRect(133, 491, 162, 14));
+    webLink->setTextFormat(Qt::RichText);
+    webLink->setOpenExternalLinks(true);
+
+    solarTermFrame = makeShapeBox(this, QStringLiteral("外形框1"), QRect(8, 504, 312, 32), white);
+    solarTermBox = makeSpinEdit(this, {QStringLiteral("节气编辑框"), QRect(19, 512, 23, 18),
+                                       QStringLiteral("1"), 2, 1, 24},
+                                {navy, white, Qt::AlignCenter, {}});
+    solarTermMoment = makeLabel(this, QStringLiteral("节气时间标签"), QRect(73, 515, 239, 13), {},
+                                {navy, white, leftMiddle, {}});
+
+    logoFrame = makeShapeBox(this, QStringLiteral("外形框6"), QRect(328, 504, 101, 32), white);
+    logo = makePictureBox(this, QStringLiteral("图片框1"), QRect(332, 508, 24, 24),
+                          QStringLiteral(":/pictures/Logo.bmp"));
+    wordmark = makePictureBox(this, QStringLiteral("图片框2"), QRect(362, 513, 64, 15),
+                              QStringLiteral(":/pictures/Wordmark.png"));
 }

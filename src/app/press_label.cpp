@@ -1,0 +1,12 @@
+#include "press_label.h"
+
+#include <QMouseEvent>
+
+PressLabel::PressLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void PressLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftButtonPressed();
+    QLabel::mousePressEvent(event);
+}

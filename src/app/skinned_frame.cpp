@@ -1,0 +1,187 @@
+#include "skinned_frame.h"
+
+#include "app/app_state.h"
+#include "app/frame_picture.h"
+#include "app/message_box.h"
+#include "app/retained_canvas.h"
+#include "app/title_bar_geometry.h"
+#include "app/window_drag.h"
+#include "app/window_shape.h"
+
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+
+constexpr int bandHeight = 34;
+constexpr int borderWidth = 5;
+constexpr int smallestRefusedWidth = 160;
+constexpr int smallestRefusedHeight = 40;
+
+void recordFrame(AppState& state, QWidget* window, RetainedCanvas* canvas)
+{
+    state.framedWindow = window;
+    state.frameCanvas = canvas;
+}
+
+// The records must not outlive what they point at.
+void forgetWhenDestroyed(AppState& state, QWidget* window, RetainedCanvas* canvas)
+{
+    QObject::connect(window, &QObject::destroyed, [&state, window] {
+        if (state.framedWindow == window)
+            state.framedWindow = nullptr;
+        if (state.mainFramedWindow == window)
+            state.mainFramedWindow = nullptr;
+    });
+    QObject::connect(canvas, &QObject::destroyed, [&state, canvas] {
+        if (state.frameCanvas == canvas)
+            state.frameCanvas = nullptr;
+    });
+}
+
+void drawFramePicture(RetainedCanvas* canvas, const QString& name, const QRect& where)
+{
+    canvas->drawPicture(where.x(), where.y(), where.width(), where.height(), framePicture(name));
+}
+
+QRect placeOnScreen(const QWidget* window)
+{
+    return {window->mapToGlobal(QPoint(0, 0)), window->size()};
+}
+
+void refuseTooSmallWindow(QWidget* window)
+{
+    window->close();
+    window->deleteLater();
+    showMessageBox(QStringLiteral("窗口宽度>160,窗口高度>40。"), QStringLiteral("提示信息"),
+                   MessageIcon::Information);
+}
+
+// A frame flag set on a shown window hides it; it is shown again at once.
+void removeSystemFrame(QWidget* window)
+{
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlag(Qt::FramelessWindowHint);
+    if (wasVisible)
+        window->show();
+}
+
+void stretchOverWindow(QWidget* window, RetainedCanvas* canvas)
+{
+    canvas->show();
+    canvas->setGeometry(0, 0, window->width(), window->height());
+    canvas->raise();
+    canvas->setTextColor(QColor(255, 255, 255));
+    canvas->setBackgroundColor(window->palette().color(QPalette::Window));
+}
+
+void drawBorders(RetainedCanvas* canvas)
+{
+    const int w = canvas->width();
+    const int h = canvas->height();
+    drawFramePicture(canvas, QStringLiteral("FrameTopLeft"), {0, 0, 50, bandHeight});
+    drawFramePicture(canvas, QStringLiteral("FrameTop"), {50, 0, w - 170, bandHeight});
+    drawFramePicture(canvas, QStringLiteral("FrameTopRight"), {w - 120, 0, 120, bandHeight});
+    const int sideHeight = h - bandHeight - borderWidth;
+    drawFramePicture(canvas, QStringLiteral("FrameLeft"), {0, bandHeight, borderWidth, sideHeight});
+    drawFramePicture(canvas, QStringLiteral("FrameRight"),
+                     {w - borderWidth, bandHeight, borderWidth, sideHeight});
+    const int bottom = h - borderWidth;
+    drawFramePicture(canvas, QStringLiteral("FrameBottomLeft"), {0, bottom, borderWidth, borderWidth});
+    drawFramePicture(canvas, QStringLiteral("FrameBottom"),
+                     {borderWidth, bottom, w - 2 * borderWidth, borderWidth});
+    drawFramePicture(canvas, QStringLiteral("FrameBottomRight"),
+                     {w - borderWidth, bottom, borderWidth, borderWidth});
+}
+
+void drawIconAndTitle(QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes)
+{
+    int titleLeft = 8;
+    if (!iconBytes.isEmpty()) {
+        canvas->drawPicture(8, 10, 16, 16, iconBytes);
+        titleLeft = 30;
+    }
+    if (!window->windowTitle().isEmpty())
+        canvas->drawText(titleLeft, 12, window->windowTitle());
+}
+
+void showButtonTip(RetainedCanvas* canvas, QPoint pointer, const QString& text)
+{
+    canvas->setToolTip(text);
+    QToolTip::showText(pointer, text, canvas);
+}
+
+void removeButtonTip(RetainedCanvas* canvas, QPoint pointer)
+{
+    canvas->setToolTip(QString());
+    QToolTip::showText(pointer, QString(), canvas);
+}
+
+} // namespace
+
+void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas,
+                      const QByteArray& iconBytes)
+{
+    recordFrame(state, window, canvas);
+    if (!state.mainFramedWindow)
+        state.mainFramedWindow = window;
+    forgetWhenDestroyed(state, window, canvas);
+    if (window->width() <= smallestRefusedWidth || window->height() <= smallestRefusedHeight) {
+        refuseTooSmallWindow(window);
+        return;
+    }
+    removeSystemFrame(window);
+    stretchOverWindow(window, canvas);
+    drawBorders(canvas);
+    window->setMask(shapeWithoutBlack(canvas->snapshot(1.0)));
+    drawIconAndTitle(window, canvas, iconBytes);
+    if (window == state.mainFramedWindow)
+        drawFramePicture(canvas, QStringLiteral("MinimiseButton"), minimiseButtonFace(canvas->width()));
+    drawFramePicture(canvas, QStringLiteral("CloseButton"), closeButtonFace(canvas->width()));
+    canvas->lower();
+}
+
+void trackTitleButtons(AppState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer)
+{
+    recordFrame(state, window, canvas);
+    const QRect place = placeOnScreen(window);
+    if (insideCloseButton(pointer, place)) {
+        showButtonTip(canvas, pointer, QStringLiteral("关闭"));
+        drawFramePicture(canvas, QStringLiteral("CloseButtonHot"), closeButtonFace(canvas->width()));
+    } else {
+        drawFramePicture(canvas, QStringLiteral("CloseButton"), closeButtonFace(canvas->width()));
+        removeButtonTip(canvas, pointer);
+    }
+    if (window != state.mainFramedWindow)
+        return;
+    if (insideMinimiseButton(pointer, place)) {
+        showButtonTip(canvas, pointer, QStringLiteral("最小化"));
+        drawFramePicture(canvas, QStringLiteral("MinimiseButtonHot"),
+                         minimiseButtonFace(canvas->width()));
+    } else {
+        drawFramePicture(canvas, QStringLiteral("MinimiseButton"), minimiseButtonFace(canvas->width()));
+    }
+}
+
+void pressTitleBar(AppState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer)
+{
+    recordFrame(state, window, canvas);
+    const QRect place = placeOnScreen(window);
+    if (window == state.mainFramedWindow) {
+        drawFramePicture(canvas, QStringLiteral("MinimiseButton"), minimiseButtonFace(canvas->width()));
+        if (insideMinimiseButton(pointer, place))
+            window->showMinimized();
+    }
+    if (insideDragBand(pointer, place))
+        startWindowDrag(window, canvas, pointer);
+    if (insideCloseButton(pointer, place))
+        window->close();
+}
+
+void resetPointerSelection(AppState& state, QWidget* window, QWidget* dateCanvas, QPoint pointer)
+{
+    if (outsideDateCanvas(pointer, placeOnScreen(window), dateCanvas->geometry()))
+        state.pointerSelection = 0;
+}

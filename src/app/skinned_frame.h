@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+
+struct AppState;
+class QWidget;
+class RetainedCanvas;
+
+// The painted frame of a window without a system frame: its title band,
+// borders, curved corners, icon, title and the minimise and close buttons,
+// drawn on `canvas`, which is stretched over the whole window and kept
+// beneath every other control. The first window ever framed is the main
+// window; only it gets the minimise button.
+//
+// A window of width 160 or less, or height 40 or less, is refused: it is
+// destroyed and a message says so.
+//
+// `state` must outlive the windows it records.
+void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas,
+                      const QByteArray& iconBytes);
+
+// Pointer moved over the frame canvas to `pointer` (screen coordinates):
+// lights the button under it and shows that button's tooltip.
+void trackTitleButtons(AppState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer);
+
+// Left button pressed on the frame canvas at `pointer` (screen coordinates):
+// minimises, starts a window drag or closes the window.
+void pressTitleBar(AppState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer);
+
+// A pointer that has left the date canvas (which lies inside `window`) ends
+// the day picked with the pointer.
+void resetPointerSelection(AppState& state, QWidget* window, QWidget* dateCanvas, QPoint pointer);

@@ -1,0 +1,27 @@
+#include "window_events.h"
+
+#include "app/main_window.h"
+#include "app/picture_box.h"
+#include "app/picture_box_presses.h"
+#include "app/retained_canvas.h"
+#include "app/skinned_frame.h"
+#include "engine/current_date_time.h"
+
+void bindWindowEvents(AppState& state, MainWindow& window)
+{
+    RetainedCanvas* frameCanvas = window.frameCanvas;
+    QObject::connect(frameCanvas, &RetainedCanvas::pointerMoved, &window,
+                     [&state, &window, frameCanvas](QPoint position) {
+                         const QPoint pointer = frameCanvas->mapToGlobal(position);
+                         trackTitleButtons(state, &window, frameCanvas, pointer);
+                         resetPointerSelection(state, &window, window.dateCanvas, pointer);
+                     });
+    QObject::connect(frameCanvas, &RetainedCanvas::leftButtonPressed, &window,
+                     [&state, &window, frameCanvas](QPoint position) {
+                         pressTitleBar(state, &window, frameCanvas, frameCanvas->mapToGlobal(position));
+                     });
+    QObject::connect(window.logo, &PictureBox::leftButtonPressed, &window,
+                     [&state] { showTitleAndDate(state, currentDateTime()); });
+    QObject::connect(window.wordmark, &PictureBox::leftButtonPressed, &window,
+                     [&state] { showMakerGreeting(state); });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+struct AppState;
+class MainWindow;
+
+// Binds the events of the window's controls to their handlers, as the window
+// definition lists them.
+void bindWindowEvents(AppState& state, MainWindow& window);
