@@ -6,3 +6,6 @@
 // The bytes of one embedded frame picture, by its name ("FrameTopLeft",
 // "CloseButtonHot"). An unknown name gives no bytes.
 QByteArray framePicture(const QString& name);
+
+// The bytes of the program's icon file, with its 16 x 16 and 32 x 32 images.
+QByteArray programIcon();

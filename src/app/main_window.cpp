@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include "app/app_state.h"
 #include "app/control_factory.h"
@@ -7,6 +7,7 @@
 #include "app/press_label.h"
 #include "app/retained_canvas.h"
 #include "app/shape_box.h"
+#include "app/song_font.h"
 #include "app/spin_edit.h"
 #include "app/window_events.h"
 
@@ -214,6 +215,7 @@ void MainWindow::buildEntryBoxes()
     setTabOrder(monthBox, dayBox);
     setTabOrder(dayBox, hourBox);
     setTabOrder(hourBox, minuteBox);
+    yearBox->setFocus();
 }
 
 void MainWindow::buildSheetControls()
@@ -257,6 +259,8 @@ void MainWindow::buildBottomStrip()
     place(webLink, QStringLiteral("超级链接框1"), QRect(133, 491, 162, 14));
     webLink->setTextFormat(Qt::RichText);
     webLink->setOpenExternalLinks(true);
+    // The largest Song size at which the whole address fits the link's 162 pixels.
+    webLink->setFont(songFont(11));
 
     solarTermFrame = makeShapeBox(this, QStringLiteral("外形框1"), QRect(8, 504, 312, 32), white);
     solarTermBox = makeSpinEdit(this, {QStringLiteral("节气编辑框"), QRect(19, 512, 23, 18),

@@ -1,8 +1,10 @@
 #include "app/program.h"
 
 #include "app/app_state.h"
+#include "app/frame_picture.h"
 #include "app/global_tables.h"
 #include "app/main_window.h"
+#include "app/skinned_frame.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -45,6 +47,9 @@ int runProgram(AppState& state, const ExitRoutine& exitRoutine)
     // message box, a print preview) are still open.
     QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
     window->show();
+    state.titleText = "Varnadel 万年历";
+    window->setWindowTitle(QString::fromStdString(state.titleText));
+    paintWindowFrame(state, window, window->frameCanvas, programIcon());
 
     // The window's creation handler may already have destroyed it (a frame
     // too small); then there is nothing to wait for.

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -389,7 +390,7 @@ TEST_F(MainWindowTest, TheFiveEntryBoxesTakeTheFocusInTheirOrder)
 {
     window->show();
     QApplication::setActiveWindow(window.get());
-    control(QStringLiteral("年编辑框"))->setFocus(Qt::OtherFocusReason);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 4; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -505,6 +506,8 @@ TEST_F(MainWindowTest, WebLinkShowsAndOpensTheMakersAddress)
 {
     auto* link = control<QLabel>(QStringLiteral("超级链接框1"));
     EXPECT_EQ(link->text(), QStringLiteral("<a href=\"%1\">%1</a>").arg(makerWebAddress()));
+    EXPECT_LE(link->fontMetrics().horizontalAdvance(makerWebAddress()), link->width())
+        << "the whole address is seen";
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     window->show();

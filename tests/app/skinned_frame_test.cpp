@@ -5,7 +5,6 @@
 #include "app/skinned_frame.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,12 +16,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray programIcon()
-{
-    QFile file(QStringLiteral(":/icons/varnadel.ico"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QImage picture(const QString& name)
 {
