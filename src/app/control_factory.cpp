@@ -1,4 +1,4 @@
-#include "control_factory.h"
+#include "app/control_factory.h"
 
 #include "app/press_label.h"
 #include "app/shape_box.h"

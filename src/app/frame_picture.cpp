@@ -1,4 +1,4 @@
-#include "frame_picture.h"
+#include "app/frame_picture.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "picture_box_presses.h"
+#include "app/picture_box_presses.h"
 
 #include "app/app_state.h"
 #include "app/main_window.h"

@@ -1,4 +1,4 @@
-#include "press_label.h"
+#include "app/press_label.h"
 
 #include <QMouseEvent>
 

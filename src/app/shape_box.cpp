@@ -1,4 +1,4 @@
-#include "shape_box.h"
+#include "app/shape_box.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "skinned_frame.h"
+#include "app/skinned_frame.h"
 
 #include "app/app_state.h"
 #include "app/frame_picture.h"

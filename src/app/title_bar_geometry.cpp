@@ -1,4 +1,4 @@
-#include "title_bar_geometry.h"
+#include "app/title_bar_geometry.h"
 
 namespace {
 

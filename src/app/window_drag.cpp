@@ -1,4 +1,4 @@
-#include "window_drag.h"
+#include "app/window_drag.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "window_events.h"
+#include "app/window_events.h"
 
 #include "app/main_window.h"
 #include "app/picture_box.h"

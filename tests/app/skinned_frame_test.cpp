@@ -5,7 +5,6 @@
 #include "app/skinned_frame.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
