@@ -34,9 +34,13 @@ struct CalendarYear {
 // and kept, so later questions about it cost no astronomy.
 //
 // Validated against the independent list of every month 1881..2060 (first day,
-// number, leap flag, length): all months agree (tests/lunarcal/
+// number, leap flag, length): all 2226 months agree (tests/lunarcal/
 // reference_months_test.cpp). Far from the present the rules are the same,
 // but Delta T, and with it days near a midnight, grows uncertain.
+//
+// Cost (bench/lunar_calendar_bench.cpp): a Gregorian year on first use about
+// 0.8 ms, a lunar year's months (two Gregorian years) about 1.6 ms; a question
+// about a cached year a few tens of nanoseconds.
 //
 // Not safe for use from several threads at once.
 class ChineseCalendar {
