@@ -20,6 +20,11 @@ struct DateCase {
     lunarcal::CivilDate date;
 };
 
+void PrintTo(const DateCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
+
 class ReadDateCases : public testing::TestWithParam<DateCase> {};
 
 TEST_P(ReadDateCases, Reads)

@@ -67,6 +67,14 @@ struct BadCall {
     const char* named;  // a word the message must contain
 };
 
+void PrintTo(const BadCall& call, std::ostream* out)
+{
+    *out << "varnadel-cli";
+    for (const std::string_view argument : call.arguments) {
+        *out << " " << argument;
+    }
+}
+
 class CliBadArguments : public testing::TestWithParam<BadCall> {};
 
 TEST_P(CliBadArguments, OneLineOnStandardErrorAndExitCodeTwo)

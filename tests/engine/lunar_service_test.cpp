@@ -18,6 +18,11 @@ struct SolarLunarFact {
     LunarDate lunar;
 };
 
+void PrintTo(const SolarLunarFact& fact, std::ostream* out)
+{
+    *out << fact.solar.year << "-" << fact.solar.month << "-" << fact.solar.day;
+}
+
 class SolarLunarFacts : public testing::TestWithParam<SolarLunarFact> {};
 
 TEST_P(SolarLunarFacts, ConvertBothWays)
@@ -77,6 +82,11 @@ struct MissingLunarDate {
     LunarDate resolved;
 };
 
+void PrintTo(const MissingLunarDate& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class MissingLunarDates : public testing::TestWithParam<MissingLunarDate> {};
 
 TEST_P(MissingLunarDates, ResolveToTheNearestRealDate)
@@ -119,6 +129,11 @@ struct TermDay {
     LunarDate lunar;
     const char* name;
 };
+
+void PrintTo(const TermDay& c, std::ostream* out)
+{
+    *out << c.lunar.year << "/" << c.lunar.month << (c.lunar.isLeap ? "L/" : "/") << c.lunar.day;
+}
 
 class SolarTermNames : public testing::TestWithParam<TermDay> {};
 
@@ -168,6 +183,12 @@ struct PillarFact {
     StemBranchNames names;
     const char* animal;
 };
+
+void PrintTo(const PillarFact& fact, std::ostream* out)
+{
+    const DateTimeParts& p = fact.moment;
+    *out << p.year << "-" << p.month << "-" << p.day << " " << p.hour << ":" << p.minute;
+}
 
 class StemBranchFacts : public testing::TestWithParam<PillarFact> {};
 

@@ -26,6 +26,11 @@ struct DayFact {
     std::int32_t monthLength;
 };
 
+void PrintTo(const DayFact& fact, std::ostream* out)
+{
+    *out << fact.date.year << "-" << fact.date.month << "-" << fact.date.day;
+}
+
 class ChineseDateFacts : public testing::TestWithParam<DayFact> {};
 
 TEST_P(ChineseDateFacts, DateOfDay)
@@ -56,6 +61,11 @@ struct ExceptionMonth {
     std::int32_t lunarYear;
     std::int32_t number;
 };
+
+void PrintTo(const ExceptionMonth& fact, std::ostream* out)
+{
+    *out << fact.first.year << "-" << fact.first.month << "-" << fact.first.day;
+}
 
 class AlmanacExceptionMonths : public testing::TestWithParam<ExceptionMonth> {};
 

@@ -10,6 +10,11 @@ struct KnownDay {
     CivilDay day;
 };
 
+void PrintTo(const KnownDay& known, std::ostream* out)
+{
+    *out << known.date.year << "-" << known.date.month << "-" << known.date.day;
+}
+
 class CivilDayKnownDates : public testing::TestWithParam<KnownDay> {};
 
 TEST_P(CivilDayKnownDates, ConvertsBothWays)

@@ -43,6 +43,11 @@ struct PillarCase {
     const char* hour;
 };
 
+void PrintTo(const PillarCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class PillarsOf2024 : public testing::TestWithParam<PillarCase> {};
 
 TEST_P(PillarsOf2024, Names)

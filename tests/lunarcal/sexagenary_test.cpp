@@ -32,6 +32,11 @@ struct YearFact {
     const char* animal;
 };
 
+void PrintTo(const YearFact& fact, std::ostream* out)
+{
+    *out << fact.year;
+}
+
 class YearPillarFacts : public testing::TestWithParam<YearFact> {};
 
 TEST_P(YearPillarFacts, NameAndAnimal)
@@ -70,6 +75,11 @@ struct DayFact {
     const char* pillar;
 };
 
+void PrintTo(const DayFact& fact, std::ostream* out)
+{
+    *out << fact.date.year << "-" << fact.date.month << "-" << fact.date.day;
+}
+
 class DayPillarFacts : public testing::TestWithParam<DayFact> {};
 
 TEST_P(DayPillarFacts, Name)
@@ -87,6 +97,11 @@ struct HourCase {
     std::int32_t hour;
     const char* pillar;
 };
+
+void PrintTo(const HourCase& c, std::ostream* out)
+{
+    *out << c.dayStem << " day, hour " << c.hour;
+}
 
 class HourPillarCases : public testing::TestWithParam<HourCase> {};
 
