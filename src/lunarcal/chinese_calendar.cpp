@@ -17,7 +17,7 @@ constexpr std::int32_t minorColdTerm = 23;
 
 std::unique_ptr<CalendarYear> computeYear(std::int32_t gregorianYear)
 {
-    SolarTermsOfYear terms = solarTermsOf(gregorianYear);
+    const SolarTermsOfYear terms = solarTermsOf(gregorianYear);
     const MonthSpan months = monthSpanEndingIn(terms);
     return std::make_unique<CalendarYear>(CalendarYear{terms, months});
 }
