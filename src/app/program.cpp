@@ -4,10 +4,12 @@
 #include "app/frame_picture.h"
 #include "app/global_tables.h"
 #include "app/main_window.h"
+#include "app/maker.h"
 #include "app/skinned_frame.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTextBrowser>
 
 namespace {
 
@@ -50,6 +52,8 @@ int runProgram(AppState& state, const ExitRoutine& exitRoutine)
     state.titleText = "Varnadel 万年历";
     window->setWindowTitle(QString::fromStdString(state.titleText));
     paintWindowFrame(state, window, window->frameCanvas, programIcon());
+    if (window)
+        window->webView->setSource(makerWebPage(), QTextDocument::HtmlResource);
 
     // The window's creation handler may already have destroyed it (a frame
     // too small); then there is nothing to wait for.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -73,6 +74,20 @@ TEST_F(ProgramTest, TablesAreEmptyAtFullLengthWhenTheWindowAppears)
     });
     runCountingReleases();
     EXPECT_TRUE(emptyWhenShown);
+}
+
+TEST_F(ProgramTest, WindowOpensWithItsTitleAndTheBundledPage)
+{
+    QString title;
+    QString page;
+    onceTheLoopRuns([&] {
+        title = state.mainWindow->windowTitle();
+        page = state.mainWindow->webView->toPlainText();
+        state.mainWindow->close();
+    });
+    runCountingReleases();
+    EXPECT_EQ(title.toStdString(), "Varnadel 万年历");
+    EXPECT_TRUE(page.contains(QStringLiteral("Varnadel 万年历"))) << page.toStdString();
 }
 
 TEST(MainWindowTest, OpensWhiteAt50By50With650By545)
