@@ -5,6 +5,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -83,6 +85,12 @@ struct CornerCase {
     bool right;
     bool bottom;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CornerCase& c, std::ostream* os)
+{
+    *os << c.path;
+}
 
 class CornerStepTest : public ::testing::TestWithParam<CornerCase> {};
 

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 namespace {
@@ -279,6 +281,12 @@ struct ShapeCase {
     QColor inside;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ShapeBoxLookTest : public MainWindowTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(ShapeBoxLookTest, HasAGreyOutlineAndItsInsideColour)
@@ -301,6 +309,11 @@ struct SpinCase {
     int minimum;
     int maximum;
 };
+
+void PrintTo(const SpinCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SpinBoxDefinitionTest : public MainWindowTest,
                               public ::testing::WithParamInterface<SpinCase> {};

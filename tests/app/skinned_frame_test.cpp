@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 namespace {
@@ -121,6 +123,12 @@ struct HoverCase {
     const char* tip;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const HoverCase& c, std::ostream* os)
+{
+    *os << "pointer at " << c.x << "," << c.y;
+}
+
 class TitleButtonHoverTest : public SkinnedFrameTest,
                              public ::testing::WithParamInterface<HoverCase> {};
 
@@ -227,6 +235,11 @@ struct SizeCase {
     int height;
     bool refused;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.width << "x" << c.height;
+}
 
 class FrameSizeTest : public ::testing::TestWithParam<SizeCase> {};
 

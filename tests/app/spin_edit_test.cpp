@@ -7,6 +7,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // Set up as the window sets up its entry boxes: the year box and the month box.
@@ -83,6 +85,12 @@ struct RangeEnd {
     Qt::Key key;
     const char* end;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RangeEnd& c, std::ostream* os)
+{
+    *os << c.start << (c.key == Qt::Key_Up ? " up" : " down");
+}
 
 class SpinEditRangeEndTest : public SpinEditTest, public ::testing::WithParamInterface<RangeEnd> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // The main window where its definition puts it: 650 x 545 at (50, 50).
@@ -21,6 +23,12 @@ struct HitCase {
     bool minimise;
     bool drag;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << "pointer at " << c.x << "," << c.y;
+}
 
 class TitleBarHitTest : public ::testing::TestWithParam<HitCase> {};
 
@@ -81,6 +89,11 @@ struct CanvasCase {
     int y;
     bool outside;
 };
+
+void PrintTo(const CanvasCase& c, std::ostream* os)
+{
+    *os << "pointer at " << c.x << "," << c.y;
+}
 
 class DateCanvasExitTest : public ::testing::TestWithParam<CanvasCase> {};
 
