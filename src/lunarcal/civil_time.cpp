@@ -1,21 +1,25 @@
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "lunarcal/astronomy.h"
+#include "lunarcal/civil_day.h"
+#include "lunarcal/moment_days.h"
 
 namespace lunarcal {
 namespace {
 
-namespace chr = std::chrono;
-
-// JD of 1970-01-01 00:00, the epoch of std::chrono::sys_days.
-constexpr double unixEpochJulianDay = 2440587.5;
+// Moments are measured from 1970-01-01 00:00 in both directions, so the same
+// rounding applies on the way in and on the way out.
+constexpr CivilDay unixEpochDay = 2440588;
+constexpr double unixEpochJulianDay = unixEpochDay - 0.5;
 constexpr double secondsPerDay = 86400.0;
 constexpr long long millisecondsPerDay = 86'400'000;
 
-constexpr long long earliestYear = static_cast<int>(chr::year::min());
-constexpr long long latestYear = static_cast<int>(chr::year::max());
+// The years of the std::chrono calendar that civilDayOf builds on.
+constexpr std::int32_t earliestYear = static_cast<int>(std::chrono::year::min());
+constexpr std::int32_t latestYear = static_cast<int>(std::chrono::year::max());
 
 long long floorDivide(long long a, long long b)
 {
@@ -23,23 +27,14 @@ long long floorDivide(long long a, long long b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? quotient - 1 : quotient;
 }
 
-// Days from 1970-01-01 to the first of a month whose year is within chrono's range.
-long long daysToFirstOfMonth(long long year, int month)
-{
-    const chr::year_month_day first{chr::year{static_cast<int>(year)},
-                                    chr::month{static_cast<unsigned>(month)}, chr::day{1}};
-    return chr::sys_days{first}.time_since_epoch().count();
-}
-
 LocalJulianDay firstSupportedMoment()
 {
-    return unixEpochJulianDay + static_cast<double>(daysToFirstOfMonth(earliestYear, 1));
+    return startOfCivilDay(civilDayOf({earliestYear, 1, 1}));
 }
 
 LocalJulianDay lastSupportedMoment()
 {
-    const double nextYear = unixEpochJulianDay + static_cast<double>(daysToFirstOfMonth(latestYear, 12) + 31);
-    return nextYear - 0.001 / secondsPerDay;
+    return startOfCivilDay(civilDayOf({latestYear, 12, 31}) + 1) - 0.001 / secondsPerDay;
 }
 
 }  // namespace
@@ -52,11 +47,10 @@ LocalJulianDay julianDayFromCivil(int year, int month, int day, int hour, int mi
     if (carriedYear < earliestYear || carriedYear > latestYear || !std::isfinite(second)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const double dayNumber = static_cast<double>(daysToFirstOfMonth(carriedYear, monthOfYear)) +
-                             (static_cast<double>(day) - 1.0);
+    const CivilDay firstOfMonth = civilDayOf({static_cast<std::int32_t>(carriedYear), monthOfYear, 1});
     const double secondsOfDay =
         static_cast<double>(hour) * 3600.0 + static_cast<double>(minute) * 60.0 + second;
-    return unixEpochJulianDay + dayNumber + secondsOfDay / secondsPerDay;
+    return startOfCivilDay(firstOfMonth) + (static_cast<double>(day) - 1.0) + secondsOfDay / secondsPerDay;
 }
 
 CivilMoment civilFromJulianDay(LocalJulianDay moment)
@@ -68,7 +62,6 @@ CivilMoment civilFromJulianDay(LocalJulianDay moment)
     } else if (moment > last) {
         moment = last;
     }
-    // Civil days begin at fraction .5 of a Julian Day.
     const double sinceEpoch = moment - unixEpochJulianDay;
     long long dayNumber = static_cast<long long>(std::floor(sinceEpoch));
     long long millisecond = std::llround((sinceEpoch - static_cast<double>(dayNumber)) * millisecondsPerDay);
@@ -76,11 +69,11 @@ CivilMoment civilFromJulianDay(LocalJulianDay moment)
         ++dayNumber;
         millisecond -= millisecondsPerDay;
     }
-    const chr::year_month_day date{chr::sys_days{chr::days{dayNumber}}};
+    const CivilDate date = civilDateOf(unixEpochDay + static_cast<CivilDay>(dayNumber));
     return CivilMoment{
-        static_cast<int>(date.year()),
-        static_cast<int>(static_cast<unsigned>(date.month())),
-        static_cast<int>(static_cast<unsigned>(date.day())),
+        date.year,
+        date.month,
+        date.day,
         static_cast<int>(millisecond / 3'600'000),
         static_cast<int>(millisecond / 60'000 % 60),
         static_cast<double>(millisecond % 60'000) / 1000.0,
