@@ -21,6 +21,28 @@ constexpr double shortestGap = 25.0;
 // a failed search (a NaN moment) from running on.
 constexpr std::size_t mostStarts = 14;
 
+struct Lunation {
+    LocalJulianDay newMoon;
+    LocalJulianDay nextNewMoon;
+};
+
+// The search for the last new moon before `moment` meets the next one in most
+// cases; it is kept, so that a walk on through the months need not find it again.
+Lunation lunationHolding(LocalJulianDay moment)
+{
+    const LocalJulianDay first = newMoonOnOrAfter(moment - searchWindow);
+    const LocalJulianDay second = newMoonOnOrAfter(first + shortestGap);
+    if (second < moment) {
+        return {second, newMoonOnOrAfter(second + shortestGap)};
+    }
+    return {first, second};
+}
+
+Lunation monthElevenLunation(CivilDay solsticeDay)
+{
+    return lunationHolding(startOfCivilDay(solsticeDay + 1));
+}
+
 }  // namespace
 
 SolarTermsOfYear solarTermsOf(std::int32_t year)
@@ -39,23 +61,28 @@ CivilDay winterSolsticeDay(std::int32_t year)
 
 LocalJulianDay newMoonBefore(LocalJulianDay moment)
 {
-    const LocalJulianDay first = newMoonOnOrAfter(moment - searchWindow);
-    const LocalJulianDay second = newMoonOnOrAfter(first + shortestGap);
-    return second < moment ? second : first;
+    return lunationHolding(moment).newMoon;
 }
 
 LocalJulianDay monthElevenNewMoon(CivilDay solsticeDay)
 {
-    return newMoonBefore(startOfCivilDay(solsticeDay + 1));
+    return monthElevenLunation(solsticeDay).newMoon;
 }
 
 std::vector<CivilDay> monthStartsBetween(CivilDay solsticeBefore, CivilDay solsticeAfter)
 {
     std::vector<CivilDay> starts;
-    LocalJulianDay newMoon = monthElevenNewMoon(solsticeBefore);
-    while (starts.size() < mostStarts && std::isfinite(newMoon) && civilDayOfMoment(newMoon) <= solsticeAfter) {
+    const auto beginsMonthOfSpan = [&](LocalJulianDay newMoon) {
+        return starts.size() < mostStarts && std::isfinite(newMoon) && civilDayOfMoment(newMoon) <= solsticeAfter;
+    };
+    const Lunation monthEleven = monthElevenLunation(solsticeBefore);
+    if (!beginsMonthOfSpan(monthEleven.newMoon)) {
+        return starts;
+    }
+    starts.push_back(almanacMonthStart(civilDayOfMoment(monthEleven.newMoon)));
+    for (LocalJulianDay newMoon = monthEleven.nextNewMoon; beginsMonthOfSpan(newMoon);
+         newMoon = newMoonOnOrAfter(newMoon + shortestGap)) {
         starts.push_back(almanacMonthStart(civilDayOfMoment(newMoon)));
-        newMoon = newMoonOnOrAfter(newMoon + shortestGap);
     }
     return starts;
 }
