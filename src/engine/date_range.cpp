@@ -5,8 +5,8 @@
 
 DateTime clampToDateRange(DateTime moment)
 {
-    constexpr DateTime firstDay = -657434.0;
-    constexpr DateTime lastDay = 2958465.0;
+    constexpr DateTime firstDay = firstDateTimeDay;
+    constexpr DateTime lastDay = lastDateTimeDay;
     if (std::isnan(moment)) {
         return firstDay;
     }

@@ -6,20 +6,19 @@
 
 namespace {
 
-// 1899-12-30 00:00 as a local Julian day, and its civil day.
-constexpr double dateTimeEpoch = 2415018.5;
-constexpr lunarcal::CivilDay dateTimeEpochDay = 2415019;
+// 1899-12-30 00:00 as a local Julian day: civil days begin half a Julian day
+// before their number.
+constexpr double dateTimeEpoch = dateTimeEpochDay - 0.5;
 
-// The first and the day after the last day a DateTime may hold.
-constexpr double firstDay = -657434.0;    // 0100-01-01
-constexpr double endOfLastDay = 2958466.0;  // 10000-01-01
+// 10000-01-01 00:00, the first moment past the last day.
+constexpr double endOfLastDay = lastDateTimeDay + 1.0;
 
 }  // namespace
 
 std::optional<lunarcal::LocalJulianDay> localJulianDayOf(DateTime moment)
 {
     const double days = toLinearDays(moment);
-    if (!(days >= firstDay && days < endOfLastDay)) {
+    if (!(days >= firstDateTimeDay && days < endOfLastDay)) {
         return std::nullopt;
     }
     return days + dateTimeEpoch;

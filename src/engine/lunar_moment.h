@@ -9,6 +9,9 @@
 #include "lunarcal/astronomy.h"
 #include "lunarcal/civil_day.h"
 
+// 1899-12-30, the civil day DateTime counts from.
+inline constexpr lunarcal::CivilDay dateTimeEpochDay = 2415019;
+
 // The moment of a DateTime; empty for NaN and for a moment outside
 // 0100-01-01 00:00 .. 9999-12-31 23:59:59.999.
 std::optional<lunarcal::LocalJulianDay> localJulianDayOf(DateTime moment);

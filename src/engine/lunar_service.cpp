@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/date_range.h"
 #include "engine/lunar_moment.h"
 #include "lunarcal/chinese_calendar.h"
 #include "lunarcal/moment_days.h"
@@ -14,11 +15,6 @@ namespace {
 using lunarcal::ChineseCalendar;
 using lunarcal::ChineseMonth;
 using lunarcal::sharedCalendar;
-
-constexpr std::int32_t firstServiceYear = 100;
-constexpr std::int32_t lastServiceYear = 9999;
-constexpr DateTime firstDateTime = -657434.0;  // 0100-01-01
-constexpr DateTime lastDateTime = 2958465.0;   // 9999-12-31
 
 // The month a lunar date that may not exist is resolved to: the lunar year is
 // limited to the covered years, the month number to 1..12, and a leap flag
@@ -35,13 +31,20 @@ ChineseMonth resolvedMonth(std::int32_t lunarYear, std::int32_t month, bool isLe
     return sharedCalendar().month(year, number, false).value_or(ChineseMonth{});
 }
 
+// Empty for a NaN or out-of-range moment.
+std::optional<lunarcal::Pillars> pillarsOf(DateTime moment)
+{
+    const std::optional<lunarcal::LocalJulianDay> local = localJulianDayOf(moment);
+    return local ? sharedCalendar().pillarsAt(*local) : std::nullopt;
+}
+
 }  // namespace
 
 DateTime lunarToSolar(std::int32_t lunarYear, std::int32_t month, std::int32_t day, bool isLeap)
 {
     const ChineseMonth resolved = resolvedMonth(lunarYear, month, isLeap);
     const std::int32_t dayInMonth = std::clamp(day, 1, std::max(resolved.length, 1));
-    return std::clamp(dateTimeOfDay(resolved.firstDay + dayInMonth - 1), firstDateTime, lastDateTime);
+    return clampToDateRange(dateTimeOfDay(resolved.firstDay + dayInMonth - 1));
 }
 
 std::int32_t solarToLunar(DateTime moment, LunarDate& lunar)
@@ -75,8 +78,7 @@ std::string solarTermName(std::int32_t lunarYear, std::int32_t month, std::int32
 
 StemBranchNames stemBranchNames(DateTime moment)
 {
-    const std::optional<lunarcal::LocalJulianDay> local = localJulianDayOf(moment);
-    const std::optional<lunarcal::Pillars> pillars = local ? sharedCalendar().pillarsAt(*local) : std::nullopt;
+    const std::optional<lunarcal::Pillars> pillars = pillarsOf(moment);
     if (!pillars) {
         return {};
     }
@@ -86,13 +88,12 @@ StemBranchNames stemBranchNames(DateTime moment)
 
 DateTime solarTermMoment(std::int32_t year, std::int32_t n)
 {
-    const std::int32_t limitedYear = std::clamp(year, firstServiceYear, lastServiceYear);
+    const std::int32_t limitedYear = std::clamp(year, firstDateTimeYear, lastDateTimeYear);
     return dateTimeOf(sharedCalendar().year(limitedYear)->terms.moment(n));
 }
 
 std::string zodiacAnimal(DateTime moment)
 {
-    const std::optional<lunarcal::LocalJulianDay> local = localJulianDayOf(moment);
-    const std::optional<lunarcal::Pillars> pillars = local ? sharedCalendar().pillarsAt(*local) : std::nullopt;
+    const std::optional<lunarcal::Pillars> pillars = pillarsOf(moment);
     return pillars ? lunarcal::zodiacAnimalOf(pillars->year) : std::string{};
 }
