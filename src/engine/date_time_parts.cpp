@@ -1,21 +1,16 @@
 #include "engine/date_time_parts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/gregorian_month.h"
+#include "engine/lunar_moment.h"
+#include "lunarcal/civil_day.h"
 
 namespace {
 
-using std::chrono::sys_days;
-
 constexpr std::int32_t secondsPerDay = 86400;
 constexpr std::int32_t lastSecondOfDay = secondsPerDay - 1;
-constexpr std::int32_t firstDay = -657434; // 0100-01-01
-constexpr std::int32_t lastDay = 2958465;  // 9999-12-31
-
-constexpr sys_days dayZero{std::chrono::year{1899} / 12 / 30};
 
 struct DayAndSecond {
     std::int32_t day = 0;
@@ -31,11 +26,11 @@ DayAndSecond splitToSecond(DateTime moment)
         return {};
     }
     const double whole = std::trunc(moment);
-    if (whole < firstDay) {
-        return {firstDay, 0};
+    if (whole < firstDateTimeDay) {
+        return {firstDateTimeDay, 0};
     }
-    if (whole > lastDay) {
-        return {lastDay, lastSecondOfDay};
+    if (whole > lastDateTimeDay) {
+        return {lastDateTimeDay, lastSecondOfDay};
     }
     DayAndSecond split{static_cast<std::int32_t>(whole),
                        static_cast<std::int32_t>(std::lround(std::abs(moment - whole) * secondsPerDay))};
@@ -43,8 +38,8 @@ DayAndSecond splitToSecond(DateTime moment)
         ++split.day;
         split.second = 0;
     }
-    if (split.day > lastDay) {
-        return {lastDay, lastSecondOfDay};
+    if (split.day > lastDateTimeDay) {
+        return {lastDateTimeDay, lastSecondOfDay};
     }
     return split;
 }
@@ -54,17 +49,14 @@ DayAndSecond splitToSecond(DateTime moment)
 DateTime makeDateTime(std::int32_t year, std::int32_t month, std::int32_t day,
                       std::int32_t hour, std::int32_t minute, std::int32_t second)
 {
-    year = std::clamp(year, 100, 9999);
+    year = std::clamp(year, firstDateTimeYear, lastDateTimeYear);
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, daysInMonth(year, month));
     hour = std::clamp(hour, 0, 23);
     minute = std::clamp(minute, 0, 59);
     second = std::clamp(second, 0, 59);
 
-    const std::chrono::year_month_day date{std::chrono::year{year},
-                                           std::chrono::month{static_cast<unsigned>(month)},
-                                           std::chrono::day{static_cast<unsigned>(day)}};
-    const auto days = static_cast<double>((sys_days{date} - dayZero).count());
+    const DateTime days = dateTimeOfDay(lunarcal::civilDayOf({year, month, day}));
     const double timeOfDay = (hour * 3600 + minute * 60 + second) / static_cast<double>(secondsPerDay);
     return days < 0 ? days - timeOfDay : days + timeOfDay;
 }
@@ -72,10 +64,10 @@ DateTime makeDateTime(std::int32_t year, std::int32_t month, std::int32_t day,
 DateTimeParts partsOf(DateTime moment)
 {
     const DayAndSecond split = splitToSecond(moment);
-    const std::chrono::year_month_day date{dayZero + std::chrono::days{split.day}};
-    return {static_cast<std::int32_t>(date.year()),
-            static_cast<std::int32_t>(static_cast<unsigned>(date.month())),
-            static_cast<std::int32_t>(static_cast<unsigned>(date.day())),
+    const lunarcal::CivilDate date = lunarcal::civilDateOf(dateTimeEpochDay + split.day);
+    return {date.year,
+            date.month,
+            date.day,
             split.second / 3600,
             split.second / 60 % 60,
             split.second % 60};
