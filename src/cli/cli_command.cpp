@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/date_time.h"
+
 int reportBadArguments(std::ostream& err, std::string_view message)
 {
     err << "varnadel-cli: " << message << '\n';
@@ -18,7 +20,7 @@ std::string quoted(std::string_view argument)
 
 bool checkYear(std::ostream& err, std::int32_t year)
 {
-    if (year >= firstYear && year <= lastYear) {
+    if (year >= firstDateTimeYear && year <= lastDateTimeYear) {
         return true;
     }
     reportBadArguments(err, "year " + std::to_string(year) + " is outside 100..9999");

@@ -14,9 +14,6 @@ using Arguments = std::span<const std::string_view>;
 constexpr int exitSuccess = 0;
 constexpr int exitBadArguments = 2;
 
-constexpr std::int32_t firstYear = 100;
-constexpr std::int32_t lastYear = 9999;
-
 // Writes "varnadel-cli: <message>" as one line on `err`; returns exitBadArguments.
 int reportBadArguments(std::ostream& err, std::string_view message);
 

@@ -5,25 +5,14 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "data/lunar_year_table.h"
+#include "engine/date_time_days.h"
+#include "engine/date_time_parts.h"
+#include "engine/gregorian_month.h"
 #include "engine/lunar_cell_text.h"
 
 namespace {
 
 constexpr int daysPerWeek = 7;
-
-// 0 = Sunday .. 6 = Saturday: Julian Day Number 0 was a Monday.
-int weekdayOf(lunarcal::CivilDay day)
-{
-    return (day + 1) % daysPerWeek;
-}
-
-int daysInMonth(const YearMonth& month)
-{
-    const lunarcal::CivilDate first{month.year, month.month, 1};
-    const lunarcal::CivilDate next = month.month == 12 ? lunarcal::CivilDate{month.year + 1, 1, 1}
-                                                       : lunarcal::CivilDate{month.year, month.month + 1, 1};
-    return lunarcal::civilDayOf(next) - lunarcal::civilDayOf(first);
-}
 
 // A week is two lines: the day numbers, then the cell texts under them.
 void writeWeek(std::ostream& out, AppState& state, int firstCell, int leadingBlanks, int monthLength)
@@ -64,8 +53,9 @@ int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
     state.viewYear = month->year;
     state.viewMonth = month->month;
 
-    const int leadingBlanks = weekdayOf(lunarcal::civilDayOf({month->year, month->month, 1}));
-    const int monthLength = daysInMonth(*month);
+    // weekdayOf counts Sunday as 1, and the grid begins on Sunday.
+    const int leadingBlanks = weekdayOf(makeDateTime(month->year, month->month, 1)) - 1;
+    const int monthLength = daysInMonth(month->year, month->month);
     out << "日\t一\t二\t三\t四\t五\t六\n";
     for (int firstCell = 0; firstCell < leadingBlanks + monthLength; firstCell += daysPerWeek) {
         writeWeek(out, state, firstCell, leadingBlanks, monthLength);

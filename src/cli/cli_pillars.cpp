@@ -3,19 +3,9 @@
 
 #include "cli_arguments.h"
 #include "cli_command.h"
+#include "lunarcal/astronomy.h"
 #include "lunarcal/chinese_calendar.h"
-#include "lunarcal/moment_days.h"
 #include "lunarcal/sexagenary.h"
-
-namespace {
-
-lunarcal::LocalJulianDay momentOf(const CivilDateTime& when)
-{
-    const double secondOfDay = when.hour * 3600.0 + when.minute * 60.0 + when.second;
-    return lunarcal::startOfCivilDay(lunarcal::civilDayOf(when.date)) + secondOfDay / 86400.0;
-}
-
-}  // namespace
 
 int runPillars(Arguments arguments, std::ostream& out, std::ostream& err)
 {
@@ -29,7 +19,9 @@ int runPillars(Arguments arguments, std::ostream& out, std::ostream& err)
     if (!checkYear(err, when->date.year)) {
         return exitBadArguments;
     }
-    const std::optional<lunarcal::Pillars> pillars = lunarcal::sharedCalendar().pillarsAt(momentOf(*when));
+    const lunarcal::LocalJulianDay moment = lunarcal::julianDayFromCivil(
+        when->date.year, when->date.month, when->date.day, when->hour, when->minute, when->second);
+    const std::optional<lunarcal::Pillars> pillars = lunarcal::sharedCalendar().pillarsAt(moment);
     if (!pillars) {
         return reportBadArguments(err, "no pillars for " + quoted(arguments[0]));
     }
