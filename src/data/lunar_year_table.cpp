@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/app_state.h"
+#include "data/fill_table.h"
 
 namespace {
 
@@ -61,7 +62,5 @@ constexpr std::array<std::string_view, 180> lunarYearRows{
 
 void buildLunarYearTable(AppState& state)
 {
-    for (int entry = 1; entry <= state.LunarYearTable.length; ++entry) {
-        state.LunarYearTable.at(entry) = lunarYearRows.at(static_cast<std::size_t>(entry - 1));
-    }
+    fillTable(state.LunarYearTable, lunarYearRows);
 }

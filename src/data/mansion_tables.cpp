@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/app_state.h"
+#include "data/fill_table.h"
 
 namespace {
 
@@ -53,13 +54,7 @@ constexpr std::array<std::string_view, 28> mansionVerses{
 
 void buildMansionTables(AppState& state)
 {
-    for (int entry = 1; entry <= state.MansionTable.length; ++entry) {
-        state.MansionTable.at(entry) = mansionNames.at(static_cast<std::size_t>(entry - 1));
-    }
-    for (int entry = 1; entry <= state.MansionGoodFlags.length; ++entry) {
-        state.MansionGoodFlags.at(entry) = mansionGoodFlags.at(static_cast<std::size_t>(entry - 1));
-    }
-    for (int entry = 1; entry <= state.MansionVerseTable.length; ++entry) {
-        state.MansionVerseTable.at(entry) = mansionVerses.at(static_cast<std::size_t>(entry - 1));
-    }
+    fillTable(state.MansionTable, mansionNames);
+    fillTable(state.MansionGoodFlags, mansionGoodFlags);
+    fillTable(state.MansionVerseTable, mansionVerses);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/app_state.h"
+#include "data/fill_table.h"
 
 namespace {
 
@@ -14,7 +15,5 @@ constexpr std::array<std::string_view, 12> monthBranches{
 
 void buildMonthBranchTable(AppState& state)
 {
-    for (int entry = 1; entry <= state.MonthBranchTable.length; ++entry) {
-        state.MonthBranchTable.at(entry) = monthBranches.at(static_cast<std::size_t>(entry - 1));
-    }
+    fillTable(state.MonthBranchTable, monthBranches);
 }

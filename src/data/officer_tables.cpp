@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/app_state.h"
+#include "data/fill_table.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ constexpr std::array<std::string_view, 12> officerAdvice{
 
 void buildOfficerTables(AppState& state)
 {
-    for (int entry = 1; entry <= state.DayOfficerTable.length; ++entry) {
-        state.DayOfficerTable.at(entry) = officerNames.at(static_cast<std::size_t>(entry - 1));
-    }
-    for (int entry = 1; entry <= state.OfficerAdviceTable.length; ++entry) {
-        state.OfficerAdviceTable.at(entry) = officerAdvice.at(static_cast<std::size_t>(entry - 1));
-    }
+    fillTable(state.DayOfficerTable, officerNames);
+    fillTable(state.OfficerAdviceTable, officerAdvice);
 }
