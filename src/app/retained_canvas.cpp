@@ -100,7 +100,7 @@ QFont RetainedCanvas::currentFont() const
 
 void RetainedCanvas::clear()
 {
-    paintOnBacking([this](QPainter& painter) { painter.fillRect(rect(), backgroundColor_); });
+    paintOnBacking(rect(), [this](QPainter& painter) { painter.fillRect(rect(), backgroundColor_); });
 }
 
 void RetainedCanvas::clearRect(int x, int y, int width, int height)
@@ -108,13 +108,15 @@ void RetainedCanvas::clearRect(int x, int y, int width, int height)
     x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
     if (width < 1 || height < 1)
         return;
-    paintOnBacking([&](QPainter& painter) { painter.fillRect(QRect(x, y, width, height), backgroundColor_); });
+    const QRect area(x, y, width, height);
+    paintOnBacking(area, [&](QPainter& painter) { painter.fillRect(area, backgroundColor_); });
 }
 
 void RetainedCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
     x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
-    paintOnBacking([&](QPainter& painter) {
+    const QRect covered(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    paintOnBacking(covered, [&](QPainter& painter) {
         if (x1 == x2 && y1 == y2) {
             painter.fillRect(QRect(x1, y1, 1, 1), penColor_);
             return;
@@ -133,7 +135,7 @@ void RetainedCanvas::drawRectangle(int x1, int y1, int x2, int y2)
                                 QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
     if (outline.isEmpty())
         return;
-    paintOnBacking([&](QPainter& painter) {
+    paintOnBacking(outline, [&](QPainter& painter) {
         painter.fillRect(outline, penColor_);
         const QRect inside = outline.adjusted(1, 1, -1, -1);
         if (!inside.isEmpty())
@@ -146,10 +148,17 @@ void RetainedCanvas::drawText(int x, int y, const QString& text)
     if (text.isEmpty())
         return;
     x = bounded(x), y = bounded(y);
-    paintOnBacking([&](QPainter& painter) {
-        painter.setFont(currentFont());
+    const QFont font = currentFont();
+    const QPoint baseline(x, y + qRound(fontPixelSize_ * songAscentPerEm));
+    const QFontMetrics metrics(font);
+    // Strokes may reach outside the em box (a stand-in face, an accent), so
+    // the ink's own bounds count as well.
+    const QRect inked = metrics.boundingRect(text).translated(baseline).united(
+        QRect(x, y, metrics.horizontalAdvance(text), fontPixelSize_));
+    paintOnBacking(inked, [&](QPainter& painter) {
+        painter.setFont(font);
         painter.setPen(textColor_);
-        painter.drawText(QPoint(x, y + qRound(fontPixelSize_ * songAscentPerEm)), text);
+        painter.drawText(baseline, text);
     });
 }
 
@@ -168,7 +177,8 @@ void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QIma
     x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
     if (picture.isNull() || width < 1 || height < 1)
         return;
-    paintOnBacking([&](QPainter& painter) { painter.drawImage(QRect(x, y, width, height), picture); });
+    const QRect area(x, y, width, height);
+    paintOnBacking(area, [&](QPainter& painter) { painter.drawImage(area, picture); });
 }
 
 void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QPixmap& picture)
@@ -176,7 +186,8 @@ void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QPix
     x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
     if (picture.isNull() || width < 1 || height < 1)
         return;
-    paintOnBacking([&](QPainter& painter) { painter.drawPixmap(QRect(x, y, width, height), picture); });
+    const QRect area(x, y, width, height);
+    paintOnBacking(area, [&](QPainter& painter) { painter.drawPixmap(area, picture); });
 }
 
 bool RetainedCanvas::drawPicture(int x, int y, int width, int height, const QByteArray& pictureBytes)
@@ -254,7 +265,7 @@ void RetainedCanvas::matchBackingToWidget()
     backing_ = rebuiltBacking(backing_, size(), scale, backgroundColor_);
 }
 
-void RetainedCanvas::paintOnBacking(const std::function<void(QPainter&)>& draw)
+void RetainedCanvas::paintOnBacking(const QRect& changed, const std::function<void(QPainter&)>& draw)
 {
     // A resize of a hidden widget reaches resizeEvent only when it is shown;
     // drawing must already use the new size.
@@ -265,5 +276,8 @@ void RetainedCanvas::paintOnBacking(const std::function<void(QPainter&)>& draw)
         QPainter painter(&backing_);
         draw(painter);
     }
-    update();
+    // Only the changed part is repainted: the frame canvas covers the whole
+    // window and is drawn on at every pointer move. The margin covers
+    // smoothing and the rounding of fractional pixel ratios.
+    update(changed.adjusted(-2, -2, 2, 2));
 }

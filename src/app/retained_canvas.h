@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -98,7 +99,9 @@ protected:
 private:
     qreal wantedBackingScale() const;
     void matchBackingToWidget();
-    void paintOnBacking(const std::function<void(QPainter&)>& draw);
+    // Runs `draw` on the backing image and repaints `changed`, the logical
+    // area it may have touched.
+    void paintOnBacking(const QRect& changed, const std::function<void(QPainter&)>& draw);
 
     QImage backing_;
     qreal minimumBackingScale_ = 1.0;

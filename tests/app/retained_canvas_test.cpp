@@ -2,12 +2,15 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -393,6 +396,67 @@ TEST_F(CanvasTest, ShrinkingLosesOnlyWhatFallsOutside)
     canvas.resize(120, 80);
     EXPECT_EQ(pixel(49, 5), red);
     EXPECT_EQ(pixel(50, 5), white);
+}
+
+// Gathers the area of every repaint its widget gets.
+class RepaintRecorder : public QObject {
+public:
+    QRegion repainted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            repainted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+QRect differingPixels(const QImage& before, const QImage& after)
+{
+    QRect differing;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    return differing;
+}
+
+struct DrawingCase {
+    const char* name;
+    std::function<void(RetainedCanvas&)> draw;
+};
+
+// The frame canvas covers the whole window and is drawn on at every pointer
+// move: a drawing call must repaint what it changed, and not the whole canvas.
+TEST_F(CanvasTest, DrawingRepaintsWhatItChangedAndLittleElse)
+{
+    const std::vector<DrawingCase> cases{
+        {"line", [](RetainedCanvas& c) { c.drawLine(40, 30, 70, 45); }},
+        {"rectangle", [](RetainedCanvas& c) { c.drawRectangle(100, 20, 130, 60); }},
+        {"text", [](RetainedCanvas& c) { c.drawText(150, 100, QStringLiteral("万年历 Agjy")); }},
+        {"picture", [](RetainedCanvas& c) { c.drawPicture(20, 120, 24, 16, filled({4, 4}, red)); }},
+        {"cleared rectangle", [](RetainedCanvas& c) { c.clearRect(100, 20, 10, 10); }},
+    };
+    canvas.resize(320, 240);
+    canvas.setPenColor(red);
+    canvas.setBrushColor(green);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    RepaintRecorder recorder;
+    canvas.installEventFilter(&recorder);
+    for (const DrawingCase& drawing : cases) {
+        SCOPED_TRACE(drawing.name);
+        QCoreApplication::processEvents();
+        recorder.repainted = {};
+        const QImage before = canvas.snapshot(1);
+        drawing.draw(canvas);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.repainted.isEmpty(); }));
+        const QRect changed = differingPixels(before, canvas.snapshot(1));
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_TRUE((QRegion(changed) - recorder.repainted).isEmpty());
+        const QRect repainted = recorder.repainted.boundingRect();
+        EXPECT_LT(repainted.width() * repainted.height(), canvas.width() * canvas.height() / 4);
+    }
 }
 
 TEST_F(CanvasTest, LeftButtonPressReportsThePosition)
