@@ -1,6 +1,9 @@
 #include "app/frame_picture.h"
 
+#include "app/picture_bytes.h"
+
 #include <QFile>
+#include <QHash>
 
 namespace {
 
@@ -17,6 +20,15 @@ QByteArray embeddedFile(const QString& path)
 QByteArray framePicture(const QString& name)
 {
     return embeddedFile(QStringLiteral(":/pictures/%1.bmp").arg(name));
+}
+
+QImage framePictureImage(const QString& name)
+{
+    static QHash<QString, QImage> decoded;
+    const auto known = decoded.constFind(name);
+    if (known != decoded.constEnd())
+        return *known;
+    return decoded.insert(name, pictureFromBytes(framePicture(name))).value();
 }
 
 QByteArray programIcon()

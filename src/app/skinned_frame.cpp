@@ -41,7 +41,7 @@ void forgetWhenDestroyed(AppState& state, QWidget* window, RetainedCanvas* canva
 
 void drawFramePicture(RetainedCanvas* canvas, const QString& name, const QRect& where)
 {
-    canvas->drawPicture(where.x(), where.y(), where.width(), where.height(), framePicture(name));
+    canvas->drawPicture(where.x(), where.y(), where.width(), where.height(), framePictureImage(name));
 }
 
 QRect placeOnScreen(const QWidget* window)
