@@ -9,6 +9,7 @@
 #include "app/window_shape.h"
 
 #include <QToolTip>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -24,19 +25,33 @@ void recordFrame(AppState& state, QWidget* window, RetainedCanvas* canvas)
     state.frameCanvas = canvas;
 }
 
+// Marks `object` as watched on behalf of `state`; false when it already was,
+// so that a frame painted again does not connect the same handler again.
+bool firstWatchFor(QObject* object, const AppState& state)
+{
+    static constexpr char watcherProperty[] = "frameRecordWatcher";
+    const QVariant watcher = QVariant::fromValue(reinterpret_cast<quintptr>(&state));
+    if (object->property(watcherProperty) == watcher)
+        return false;
+    object->setProperty(watcherProperty, watcher);
+    return true;
+}
+
 // The records must not outlive what they point at.
 void forgetWhenDestroyed(AppState& state, QWidget* window, RetainedCanvas* canvas)
 {
-    QObject::connect(window, &QObject::destroyed, [&state, window] {
-        if (state.framedWindow == window)
-            state.framedWindow = nullptr;
-        if (state.mainFramedWindow == window)
-            state.mainFramedWindow = nullptr;
-    });
-    QObject::connect(canvas, &QObject::destroyed, [&state, canvas] {
-        if (state.frameCanvas == canvas)
-            state.frameCanvas = nullptr;
-    });
+    if (firstWatchFor(window, state))
+        QObject::connect(window, &QObject::destroyed, [&state, window] {
+            if (state.framedWindow == window)
+                state.framedWindow = nullptr;
+            if (state.mainFramedWindow == window)
+                state.mainFramedWindow = nullptr;
+        });
+    if (firstWatchFor(canvas, state))
+        QObject::connect(canvas, &QObject::destroyed, [&state, canvas] {
+            if (state.frameCanvas == canvas)
+                state.frameCanvas = nullptr;
+        });
 }
 
 void drawFramePicture(RetainedCanvas* canvas, const QString& name, const QRect& where)
