@@ -31,6 +31,16 @@ void lookLikeLabel(QLabel* label, const ControlLook& look)
     label->setAlignment(look.alignment);
 }
 
+template <typename Label>
+Label* makeLabelOfKind(QWidget* parent, const QString& name, const QRect& geometry,
+                       const QString& caption, const ControlLook& look)
+{
+    auto* label = new Label(caption, parent);
+    place(label, name, geometry);
+    lookLikeLabel(label, look);
+    return label;
+}
+
 } // namespace
 
 void place(QWidget* control, const QString& name, const QRect& geometry)
@@ -42,19 +52,13 @@ void place(QWidget* control, const QString& name, const QRect& geometry)
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry,
                   const QString& caption, const ControlLook& look)
 {
-    auto* label = new QLabel(caption, parent);
-    place(label, name, geometry);
-    lookLikeLabel(label, look);
-    return label;
+    return makeLabelOfKind<QLabel>(parent, name, geometry, caption, look);
 }
 
 PressLabel* makePressLabel(QWidget* parent, const QString& name, const QRect& geometry,
                            const QString& caption, const ControlLook& look)
 {
-    auto* label = new PressLabel(caption, parent);
-    place(label, name, geometry);
-    lookLikeLabel(label, look);
-    return label;
+    return makeLabelOfKind<PressLabel>(parent, name, geometry, caption, look);
 }
 
 ShapeBox* makeShapeBox(QWidget* parent, const QString& name, const QRect& geometry,
