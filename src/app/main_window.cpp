@@ -61,6 +61,16 @@ PictureBox* makePictureBox(QWidget* parent, const QString& name, const QRect& ge
     return box;
 }
 
+// A number box with its unit written to its right; the unit label is named
+// by its caption.
+SpinEdit* makeNumberWithUnit(QWidget* parent, const SpinBoxDefinition& box, const ControlLook& look,
+                             const QString& unit, const QRect& unitPlace)
+{
+    SpinEdit* edit = makeSpinEdit(parent, box, look);
+    makeLabel(parent, unit, unitPlace, unit, caption());
+    return edit;
+}
+
 // Stands in for a printing component until sheet printing exists; it only
 // holds the name and place the definition gives.
 QWidget* makeHiddenPlaceholder(QWidget* parent, const QString& name, const QRect& geometry)
@@ -195,21 +205,21 @@ void MainWindow::buildEntryBoxes()
 
     const ControlLook yearLook{navy, white, leftMiddle, songTenAndHalfPoint()};
     const ControlLook smallBoxLook{navy, white, Qt::AlignCenter, songTenAndHalfPoint()};
-    yearBox = makeSpinEdit(this, {QStringLiteral("年编辑框"), QRect(560, 206, 35, 22),
-                                  QStringLiteral("2000"), 4, 100, 9999}, yearLook);
-    makeLabel(this, QStringLiteral("年"), QRect(618, 207, 12, 18), QStringLiteral("年"), caption());
-    monthBox = makeSpinEdit(this, {QStringLiteral("月编辑框"), QRect(573, 230, 22, 22),
-                                   QStringLiteral("1"), 2, 1, 12}, smallBoxLook);
-    makeLabel(this, QStringLiteral("月"), QRect(618, 230, 12, 18), QStringLiteral("月"), caption());
-    dayBox = makeSpinEdit(this, {QStringLiteral("日编辑框"), QRect(573, 254, 22, 22),
-                                 QStringLiteral("1"), 2, 1, 31}, smallBoxLook);
-    makeLabel(this, QStringLiteral("日"), QRect(618, 253, 12, 18), QStringLiteral("日"), caption());
-    hourBox = makeSpinEdit(this, {QStringLiteral("时编辑框"), QRect(573, 278, 22, 22),
-                                  QStringLiteral("1"), 2, 0, 23}, smallBoxLook);
-    makeLabel(this, QStringLiteral("时"), QRect(618, 276, 12, 18), QStringLiteral("时"), caption());
-    minuteBox = makeSpinEdit(this, {QStringLiteral("分编辑框"), QRect(573, 302, 22, 22),
-                                    QStringLiteral("1"), 2, 0, 59}, smallBoxLook);
-    makeLabel(this, QStringLiteral("分"), QRect(618, 302, 12, 18), QStringLiteral("分"), caption());
+    yearBox = makeNumberWithUnit(this, {QStringLiteral("年编辑框"), QRect(560, 206, 35, 22),
+                                        QStringLiteral("2000"), 4, 100, 9999},
+                                 yearLook, QStringLiteral("年"), QRect(618, 207, 12, 18));
+    monthBox = makeNumberWithUnit(this, {QStringLiteral("月编辑框"), QRect(573, 230, 22, 22),
+                                         QStringLiteral("1"), 2, 1, 12},
+                                  smallBoxLook, QStringLiteral("月"), QRect(618, 230, 12, 18));
+    dayBox = makeNumberWithUnit(this, {QStringLiteral("日编辑框"), QRect(573, 254, 22, 22),
+                                       QStringLiteral("1"), 2, 1, 31},
+                                smallBoxLook, QStringLiteral("日"), QRect(618, 253, 12, 18));
+    hourBox = makeNumberWithUnit(this, {QStringLiteral("时编辑框"), QRect(573, 278, 22, 22),
+                                        QStringLiteral("1"), 2, 0, 23},
+                                 smallBoxLook, QStringLiteral("时"), QRect(618, 276, 12, 18));
+    minuteBox = makeNumberWithUnit(this, {QStringLiteral("分编辑框"), QRect(573, 302, 22, 22),
+                                          QStringLiteral("1"), 2, 0, 59},
+                                   smallBoxLook, QStringLiteral("分"), QRect(618, 302, 12, 18));
 
     setTabOrder(yearBox, monthBox);
     setTabOrder(monthBox, dayBox);
