@@ -11,6 +11,8 @@
 
 #include <sys/wait.h>
 
+#include "reference_files.h"
+
 namespace {
 
 struct Outcome {
@@ -146,11 +148,11 @@ TEST(CliMonths, LinesOfALeapYearAgreeWithTheCheckList)
 
 TEST(CliMonths, WholeCheckListAgrees)
 {
-    const std::string path = std::string{VARNADEL_REFERENCE_DIR} + "/lunar-months-1881-2060.tsv";
-    std::ifstream file(path);
-    if (!file) {
-        GTEST_SKIP() << "check data not found: " << path;
+    const auto path = reference::referenceFile("lunar-months-1881-2060.tsv");
+    if (!path) {
+        GTEST_SKIP() << "lunar-months-1881-2060.tsv is not in the reference folder";
     }
+    std::ifstream file(*path);
     std::string line;
     std::getline(file, line);
     std::ostringstream expected;

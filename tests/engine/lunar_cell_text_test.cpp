@@ -14,6 +14,7 @@
 #include "engine/date_time_text.h"
 #include "engine/gregorian_month.h"
 #include "engine/lunar_cell_text.h"
+#include "reference_files.h"
 
 namespace {
 
@@ -290,10 +291,11 @@ bool inKnownDifference(const std::string& firstDay)
 
 TEST_F(LunarCellText, MonthsAgreeWithTheReferenceOutsideTheKnownDifferences)
 {
-    std::ifstream file(VARNADEL_REFERENCE_DIR "/lunar-months-1881-2060.tsv");
-    if (!file) {
+    const auto path = reference::referenceFile("lunar-months-1881-2060.tsv");
+    if (!path) {
         GTEST_SKIP() << "no reference list of lunar months beside the project";
     }
+    std::ifstream file(*path);
     std::vector<LunarMonthRecord> reference = readReferenceMonths(file);
     const std::vector<LunarMonthRecord> cells = monthsOfTheCells(state);
     ASSERT_FALSE(cells.empty());

@@ -11,11 +11,10 @@
 
 #include "lunarcal/chinese_calendar.h"
 #include "lunarcal/civil_day.h"
+#include "reference_files.h"
 
 namespace lunarcal {
 namespace {
-
-const std::string referenceFile = std::string{VARNADEL_REFERENCE_DIR} + "/lunar-months-1881-2060.tsv";
 
 // "first_day lunar_year month leap days", tab-separated, after a header line.
 std::map<std::int32_t, std::vector<ChineseMonth>> readReferenceMonths(std::ifstream& file)
@@ -50,10 +49,11 @@ std::string describe(const ChineseMonth& month)
 
 TEST(ReferenceMonths, EveryMonthOf1881To2060IsReproduced)
 {
-    std::ifstream file(referenceFile);
-    if (!file) {
-        GTEST_SKIP() << "check data not found: " << referenceFile;
+    const auto path = reference::referenceFile("lunar-months-1881-2060.tsv");
+    if (!path) {
+        GTEST_SKIP() << "lunar-months-1881-2060.tsv is not in the reference folder";
     }
+    std::ifstream file(*path);
     const auto reference = readReferenceMonths(file);
     ASSERT_FALSE(reference.empty());
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace lunarcal::reference {
+namespace reference {
 
 std::optional<std::filesystem::path> referenceFile(const std::string& name)
 {
@@ -36,4 +36,4 @@ std::vector<std::vector<std::string>> readTable(const std::filesystem::path& fil
     return rows;
 }
 
-}  // namespace lunarcal::reference
+}  // namespace reference

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lunarcal::reference {
+namespace reference {
 
 // A file of the independent check data: in the folder named by the environment
 // variable VARNADEL_REFERENCE_DIR when it is set, else in the folder the build
@@ -16,4 +16,4 @@ std::optional<std::filesystem::path> referenceFile(const std::string& name);
 // header line is left out.
 std::vector<std::vector<std::string>> readTable(const std::filesystem::path& file);
 
-}  // namespace lunarcal::reference
+}  // namespace reference
