@@ -30,7 +30,6 @@
 namespace {
 
 const QString mainWindowName = QStringLiteral("主窗口");
-const QString entryFrameName = QStringLiteral("外形框2");
 constexpr int spinButtons = SpinEdit::spinButtonWidth;
 
 // One window per test; the state outlives it, as in the program.
@@ -57,11 +56,16 @@ TEST_F(MainWindowTest, IsTheStatesWhiteWindowAt50And50)
 {
     EXPECT_EQ(window->objectName(), mainWindowName);
     EXPECT_EQ(window->geometry(), QRect(50, 50, 650, 545));
+    EXPECT_EQ(window->pos(), QPoint(50, 50));
+    EXPECT_EQ(window->size(), QSize(650, 545));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 255));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(state.mainWindow, window.get());
+    EXPECT_EQ(&window->state(), &state);
+    window->show();
+    EXPECT_EQ(window->grab().toImage().pixelColor(325, 270), QColor(255, 255, 255));
     window.reset();
-    EXPECT_EQ(state.mainWindow, nullptr);
+    EXPECT_EQ(state.mainWindow, nullptr) << "the state must not keep a destroyed window";
 }
 
 struct ControlCase {

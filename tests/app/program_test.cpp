@@ -90,19 +90,4 @@ TEST_F(ProgramTest, WindowOpensWithItsTitleAndTheBundledPage)
     EXPECT_TRUE(page.contains(QStringLiteral("Varnadel 万年历"))) << page.toStdString();
 }
 
-TEST(MainWindowTest, OpensWhiteAt50By50With650By545)
-{
-    AppState state;
-    {
-        MainWindow window(state);
-        EXPECT_EQ(state.mainWindow, &window);
-        EXPECT_EQ(&window.state(), &state);
-        EXPECT_EQ(window.pos(), QPoint(50, 50));
-        EXPECT_EQ(window.size(), QSize(650, 545));
-        window.show();
-        EXPECT_EQ(window.grab().toImage().pixelColor(325, 270), QColor(255, 255, 255));
-    }
-    EXPECT_EQ(state.mainWindow, nullptr) << "the state must not keep a destroyed window";
-}
-
 } // namespace
