@@ -1,6 +1,6 @@
 #include "app/frame_picture.h"
 
-#include "app/picture_bytes.h"
+#include "ui/picture_bytes.h"
 
 #include <QFile>
 #include <QHash>

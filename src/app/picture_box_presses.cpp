@@ -1,8 +1,8 @@
 #include "app/picture_box_presses.h"
 
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/maker.h"
+#include "core/app_state.h"
+#include "ui/main_window.h"
+#include "ui/maker.h"
 #include "engine/date_time_text.h"
 
 #include <QPlainTextEdit>

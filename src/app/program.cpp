@@ -1,11 +1,12 @@
 #include "app/program.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "app/frame_picture.h"
 #include "app/global_tables.h"
-#include "app/main_window.h"
-#include "app/maker.h"
+#include "ui/main_window.h"
+#include "ui/maker.h"
 #include "app/skinned_frame.h"
+#include "app/window_events.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -44,6 +45,7 @@ int runProgram(AppState& state, const ExitRoutine& exitRoutine)
     const RunOnExit release(exitRoutine, state);
 
     QPointer<MainWindow> window = new MainWindow(state);
+    bindWindowEvents(state, *window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The program lives as long as its window, whatever other windows (a
     // message box, a print preview) are still open.

@@ -1,9 +1,9 @@
 #include "app/skinned_frame.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "app/frame_picture.h"
-#include "app/message_box.h"
-#include "app/retained_canvas.h"
+#include "ui/message_box.h"
+#include "ui/retained_canvas.h"
 #include "app/title_bar_geometry.h"
 #include "app/window_drag.h"
 #include "app/window_shape.h"

@@ -1,9 +1,9 @@
 #include "app/window_events.h"
 
-#include "app/main_window.h"
-#include "app/picture_box.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "app/picture_box_presses.h"
-#include "app/retained_canvas.h"
+#include "ui/retained_canvas.h"
 #include "app/skinned_frame.h"
 #include "engine/current_date_time.h"
 

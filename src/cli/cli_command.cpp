@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/date_time.h"
+#include "core/date_time.h"
 
 int reportBadArguments(std::ostream& err, std::string_view message)
 {

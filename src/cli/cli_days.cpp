@@ -2,7 +2,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_format.h"

@@ -1,7 +1,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "data/lunar_year_table.h"

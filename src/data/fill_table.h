@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/fixed_table.h"
+#include "core/fixed_table.h"
 
 // Copies a compiled-in list into a table of the state. The list and the table
 // must have the same length, so that a list edited out of step with its table

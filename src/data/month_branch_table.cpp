@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "data/fill_table.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/date_time.h"
+#include "core/date_time.h"
 
 // The local wall-clock time of this machine, to the second.
 DateTime currentDateTime();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/date_time.h"
+#include "core/date_time.h"
 
 // The moment limited to 0100-01-01 (-657434) .. 9999-12-31 (2958465). NaN,
 // which lies on neither side, gives the lower end.

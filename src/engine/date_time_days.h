@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/date_time.h"
+#include "core/date_time.h"
 
 // 1 = Sunday .. 7 = Saturday.
 std::int32_t weekdayOf(DateTime moment);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/date_time.h"
+#include "core/date_time.h"
 
 // The calendar fields of a moment, to the second.
 struct DateTimeParts {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/date_time.h"
+#include "core/date_time.h"
 
 // "YYYY-MM-DD HH:MM:SS", every field zero-padded, the year to four digits.
 std::string dateTimeText(DateTime moment);

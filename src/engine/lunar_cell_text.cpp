@@ -1,6 +1,6 @@
 #include "engine/lunar_cell_text.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "engine/date_range.h"
 #include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"

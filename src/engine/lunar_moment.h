@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/date_time.h"
+#include "core/date_time.h"
 #include "lunarcal/astronomy.h"
 #include "lunarcal/civil_day.h"
 

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/date_time.h"
-#include "engine/lunar_date.h"
+#include "core/date_time.h"
+#include "core/lunar_date.h"
 
 // The Gregorian date (00:00) of lunar day `day` of month `month` of lunar year
 // `lunarYear`, in the leap month when `isLeap` is set.

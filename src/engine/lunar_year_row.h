@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/date_time.h"
+#include "core/date_time.h"
 
 // A row of LunarYearTable: "YYYYMMDD" of the lunar new-year day, then one code
 // digit for each lunar month 1..12:

@@ -1,6 +1,6 @@
 #include "app/global_tables.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/program.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "app/global_tables.h"
-#include "app/main_window.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,9 @@
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "app/frame_picture.h"
-#include "app/main_window.h"
-#include "app/retained_canvas.h"
+#include "ui/main_window.h"
+#include "ui/retained_canvas.h"
 #include "app/skinned_frame.h"
+#include "app/window_events.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,6 +30,7 @@ protected:
     SkinnedFrameTest()
     {
         window = std::make_unique<MainWindow>(state);
+        bindWindowEvents(state, *window);
         window->setWindowTitle(QStringLiteral("Varnadel 万年历"));
         window->show();
         canvas = window->frameCanvas;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "data/mansion_tables.h"
 #include "data/month_branch_table.h"
 #include "data/officer_tables.h"

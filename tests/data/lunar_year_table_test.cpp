@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "data/lunar_year_table.h"
 #include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "engine/date_time_parts.h"
 #include "engine/gregorian_festival.h"
 #include "engine/lunar_festival.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"

@@ -1,4 +1,4 @@
-#include "app/picture_bytes.h"
+#include "ui/picture_bytes.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "app/shape_box.h"
+#include "ui/shape_box.h"
 
 #include <QPainter>
 

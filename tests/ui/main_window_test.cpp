@@ -1,13 +1,11 @@
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/maker.h"
-#include "app/picture_box.h"
-#include "app/retained_canvas.h"
-#include "app/shape_box.h"
-#include "app/song_font.h"
-#include "app/spin_edit.h"
-#include "engine/current_date_time.h"
-#include "engine/date_time_text.h"
+#include "core/app_state.h"
+#include "ui/main_window.h"
+#include "ui/maker.h"
+#include "ui/picture_box.h"
+#include "ui/retained_canvas.h"
+#include "ui/shape_box.h"
+#include "ui/song_font.h"
+#include "ui/spin_edit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -476,36 +474,6 @@ TEST_F(MainWindowTest, SaveButtonNeverShowsNorReacts)
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_FALSE(save->isVisible());
     EXPECT_EQ(textPanel(), QString());
-}
-
-TEST_F(MainWindowTest, LogoPressWritesTheTitleAndTheCurrentDateTime)
-{
-    state.titleText = "VarnadelV3.9-绿色特别版 测试";
-    window->show();
-    auto* panel = control<QPlainTextEdit>(QStringLiteral("编辑框1"));
-    panel->setPlainText(QStringLiteral("宜：祭祀\n忌：动土"));
-    const QString before = QString::fromStdString(dateTimeText(currentDateTime()));
-    QTest::mouseClick(control(QStringLiteral("图片框1")), Qt::LeftButton);
-    const QString after = QString::fromStdString(dateTimeText(currentDateTime()));
-
-    const QStringList lines = textPanel().split('\n');
-    ASSERT_EQ(lines.size(), 2) << textPanel().toStdString();
-    EXPECT_EQ(lines.at(0), QString::fromStdString(state.titleText));
-    // The clock may tick during the press; the text is one of the moments around it.
-    EXPECT_GE(lines.at(1), before);
-    EXPECT_LE(lines.at(1), after);
-    EXPECT_EQ(lines.at(1).size(), QStringLiteral("2026-01-01 00:00:00").size());
-}
-
-TEST_F(MainWindowTest, WordmarkPressWritesTheGreetingAndNothingElse)
-{
-    window->show();
-    control<QPlainTextEdit>(QStringLiteral("编辑框1"))->setPlainText(QStringLiteral("旧的内容"));
-    const QString yearBefore = control<QLineEdit>(QStringLiteral("年编辑框"))->text();
-    QTest::mouseClick(control(QStringLiteral("图片框2")), Qt::LeftButton);
-    EXPECT_EQ(textPanel(), QStringLiteral("欢迎访问 https://varnadel.example.com"));
-    EXPECT_EQ(control<QLineEdit>(QStringLiteral("年编辑框"))->text(), yearBefore);
-    EXPECT_TRUE(state.titleText.empty());
 }
 
 // Stands in for the system browser: records what the desktop was asked to open.

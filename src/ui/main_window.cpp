@@ -1,15 +1,14 @@
-#include "app/main_window.h"
+#include "ui/main_window.h"
 
-#include "app/app_state.h"
-#include "app/control_factory.h"
-#include "app/maker.h"
-#include "app/picture_box.h"
-#include "app/press_label.h"
-#include "app/retained_canvas.h"
-#include "app/shape_box.h"
-#include "app/song_font.h"
-#include "app/spin_edit.h"
-#include "app/window_events.h"
+#include "core/app_state.h"
+#include "ui/control_factory.h"
+#include "ui/maker.h"
+#include "ui/picture_box.h"
+#include "ui/press_label.h"
+#include "ui/retained_canvas.h"
+#include "ui/shape_box.h"
+#include "ui/song_font.h"
+#include "ui/spin_edit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -106,7 +105,6 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     buildBottomStrip();
 
     state_.mainWindow = this;
-    bindWindowEvents(state_, *this);
 }
 
 MainWindow::~MainWindow()

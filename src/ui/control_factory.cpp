@@ -1,9 +1,9 @@
-#include "app/control_factory.h"
+#include "ui/control_factory.h"
 
-#include "app/press_label.h"
-#include "app/shape_box.h"
-#include "app/song_font.h"
-#include "app/spin_edit.h"
+#include "ui/press_label.h"
+#include "ui/shape_box.h"
+#include "ui/song_font.h"
+#include "ui/spin_edit.h"
 
 #include <QLabel>
 #include <QPalette>

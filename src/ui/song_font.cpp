@@ -1,4 +1,4 @@
-#include "app/song_font.h"
+#include "ui/song_font.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/date_time.h"
-#include "engine/fixed_table.h"
-#include "engine/lunar_date.h"
+#include "core/date_time.h"
+#include "core/fixed_table.h"
+#include "core/lunar_date.h"
 
 class QWidget;
 class RetainedCanvas;

@@ -1,7 +1,7 @@
-#include "app/retained_canvas.h"
+#include "ui/retained_canvas.h"
 
-#include "app/picture_bytes.h"
-#include "app/song_font.h"
+#include "ui/picture_bytes.h"
+#include "ui/song_font.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

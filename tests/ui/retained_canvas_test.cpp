@@ -1,4 +1,4 @@
-#include "app/retained_canvas.h"
+#include "ui/retained_canvas.h"
 
 #include <QBuffer>
 #include <QImageWriter>

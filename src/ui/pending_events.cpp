@@ -1,4 +1,4 @@
-#include "app/pending_events.h"
+#include "ui/pending_events.h"
 
 #include <QCoreApplication>
 

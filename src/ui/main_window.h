@@ -19,10 +19,10 @@ class ShapeBox;
 class SpinEdit;
 
 // The program's one window with every control of its definition, each named
-// (objectName) as the definition names it, and its events bound to their
-// handlers. The window has no system frame: the skinned frame paints its
-// title bar on the frame canvas. Its handlers reach everything, controls
-// included, through the state it was created with.
+// (objectName) as the definition names it. The window has no system frame:
+// the skinned frame paints its title bar on the frame canvas. It knows no
+// handler; the program binds the controls' events where it assembles the
+// window, and the handlers reach everything through the state.
 class MainWindow : public QWidget {
     Q_OBJECT
 

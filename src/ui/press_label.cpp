@@ -1,4 +1,4 @@
-#include "app/press_label.h"
+#include "ui/press_label.h"
 
 #include <QMouseEvent>
 
