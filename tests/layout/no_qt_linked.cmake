@@ -1,0 +1,9 @@
+# Fails when the program given as -DPROGRAM=<path> loads a Qt library: the
+# command-line companion must run where no Qt is installed.
+execute_process(COMMAND ldd "${PROGRAM}" OUTPUT_VARIABLE libraries RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "ldd ${PROGRAM} failed: ${result}")
+endif()
+if(libraries MATCHES "libQt")
+  message(FATAL_ERROR "${PROGRAM} loads Qt:\n${libraries}")
+endif()
