@@ -37,6 +37,11 @@ struct AppState {
     FixedTable<std::int32_t, 28> MansionGoodFlags;
     TextTable28 MansionVerseTable;
 
+    // Entries of the officer and the mansion last computed; the advice panel
+    // reads them right after the cell painter asked for the same date.
+    std::int32_t officerIndex = 0;
+    std::int32_t mansionIndex = 0;
+
     DateTime cellDate = 0;
     LunarDate cellLunar;
     std::string cellLunarMonthName;

@@ -1,0 +1,27 @@
+#pragma once
+
+// The lunar mansion (二十八宿) of a date: a cycle of 28 days that runs on
+// without a break in both directions from 2000-01-01, whose mansion is 胃
+// (entry 17). Since 28 is four weeks, each mansion keeps its weekday (角 falls
+// on Thursdays, 胃 on Saturdays).
+
+#include <cstdint>
+#include <string>
+
+#include "core/app_state.h"
+
+// The mansion entry (1..28) of the day `daysFromReference` days after
+// 2000-01-01; negative counts go back before it. Defined for every value.
+std::int32_t mansionPosition(std::int32_t daysFromReference);
+
+// The mansion entry (1..28) of a date. The fields are first limited to a real
+// date (year 100..9999, day to the month's length).
+std::int32_t mansionPositionOf(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// The mansion of the date from MansionTable; sets mansionIndex. Needs
+// MansionTable built.
+std::string dayMansion(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day);
+
+// Whether the month grid draws mansion `mansionIndex` as auspicious: its entry
+// of MansionGoodFlags is non-zero. An index outside 1..28 is not auspicious.
+bool isAuspiciousMansion(const AppState& state, std::int32_t mansionIndex);
