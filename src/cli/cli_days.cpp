@@ -7,6 +7,11 @@
 #include "cli_command.h"
 #include "cli_format.h"
 #include "data/lunar_year_table.h"
+#include "data/mansion_tables.h"
+#include "data/month_branch_table.h"
+#include "data/officer_tables.h"
+#include "engine/day_mansion.h"
+#include "engine/day_officer.h"
 #include "engine/lunar_cell_text.h"
 #include "engine/lunar_moment.h"
 #include "engine/lunar_service.h"
@@ -18,7 +23,7 @@ constexpr std::size_t flushSize = 1 << 16;
 
 const char* const header =
     "date\tlunar_year\tlunar_month\tlunar_day\tleap\tyear_pillar\tmonth_pillar\tday_pillar\tzodiac\t"
-    "solar_term\tcell_text\n";
+    "solar_term\tcell_text\tofficer\tmansion\n";
 
 bool isMoreThanSpanApart(const lunarcal::CivilDate& from, const lunarcal::CivilDate& to)
 {
@@ -27,7 +32,8 @@ bool isMoreThanSpanApart(const lunarcal::CivilDate& from, const lunarcal::CivilD
 }
 
 // One line of the listing; the lunar fields come from the service, the cell
-// text from the lunar year table as the month grid shows it.
+// text from the lunar year table as the month grid shows it, then the day
+// officer and the lunar mansion.
 void appendDay(std::string& lines, AppState& state, lunarcal::CivilDay day)
 {
     const lunarcal::CivilDate date = lunarcal::civilDateOf(day);
@@ -51,7 +57,9 @@ void appendDay(std::string& lines, AppState& state, lunarcal::CivilDay day)
     if (converted) {
         lines += solarTermName(lunar.year, lunar.month, lunar.day, lunar.isLeap);
     }
-    lines += '\t' + lunarCellText(state, date.day) + '\n';
+    lines += '\t' + lunarCellText(state, date.day);
+    lines += '\t' + dayOfficer(state, date.year, date.month, date.day);
+    lines += '\t' + dayMansion(state, date.year, date.month, date.day) + '\n';
 }
 
 }  // namespace
@@ -80,7 +88,10 @@ int runDays(Arguments arguments, std::ostream& out, std::ostream& err)
     }
 
     AppState state;
+    buildMonthBranchTable(state);
+    buildOfficerTables(state);
     buildLunarYearTable(state);
+    buildMansionTables(state);
     std::string lines = header;
     for (lunarcal::CivilDay day = first; day <= last; ++day) {
         appendDay(lines, state, day);
