@@ -1,11 +1,6 @@
 #include "engine/gregorian_festival.h"
 
 #include <array>
-#include <cstdint>
-#include <string_view>
-
-#include "core/app_state.h"
-#include "engine/date_time_days.h"
 
 namespace {
 
@@ -54,20 +49,18 @@ constexpr std::array<WeekdayFestival, 3> weekdayFestivals{{
 
 } // namespace
 
-std::string gregorianFestivalName(AppState& state)
+std::string_view gregorianFestivalName(std::int32_t month, std::int32_t day, std::int32_t weekday)
 {
-    state.cellGregorianFestival.clear();
     for (const FixedDateFestival& festival : fixedDateFestivals) {
-        if (festival.month == state.viewMonth && festival.day == state.viewDay) {
-            state.cellGregorianFestival = festival.name;
+        if (festival.month == month && festival.day == day) {
+            return festival.name;
         }
     }
-    const std::int32_t weekday = weekdayOf(state.cellDate);
     for (const WeekdayFestival& festival : weekdayFestivals) {
-        if (festival.month == state.viewMonth && state.viewDay >= festival.firstDay
-            && state.viewDay <= festival.lastDay && festival.weekday == weekday) {
-            state.cellGregorianFestival = festival.name;
+        if (festival.month == month && day >= festival.firstDay && day <= festival.lastDay
+            && festival.weekday == weekday) {
+            return festival.name;
         }
     }
-    return state.cellGregorianFestival;
+    return {};
 }

@@ -39,7 +39,7 @@ std::string monthStartText(const AppState& state, const LunarMonthDay& found)
     return state.cellLunarMonthName + (found.monthLength == 29 ? "月小" : "月大");
 }
 
-void replaceWhenSet(std::string& text, const std::string& stronger)
+void replaceWhenSet(std::string& text, std::string_view stronger)
 {
     if (!stronger.empty()) {
         text = stronger;
@@ -68,13 +68,14 @@ std::string lunarCellText(AppState& state, std::int32_t day)
     const LunarMonthDay found = findLunarMonthDay(rowOfYear(state, lunarYear), dayOfYear);
     state.cellLunar = {lunarYear, found.month, found.day, found.isLeap};
 
-    lunarMonthNameOf(state, found.month);
+    // A month number without a name keeps the name of the previous cell.
+    replaceWhenSet(state.cellLunarMonthName, lunarMonthNameOf(found.month));
     const std::string monthStart = monthStartText(state, found);
     state.cellText = lunarDayName(found.day);
     state.cellSolarTerm = solarTermName(lunarYear, found.month, found.day, found.isLeap);
-    lunarFestivalName(state);
+    state.cellLunarFestival = lunarFestivalName(found.month, found.day);
     state.viewDay = day;
-    gregorianFestivalName(state);
+    state.cellGregorianFestival = gregorianFestivalName(state.viewMonth, day, weekdayOf(state.cellDate));
 
     replaceWhenSet(state.cellText, state.cellGregorianFestival);
     replaceWhenSet(state.cellText, monthStart);

@@ -1,10 +1,6 @@
 #include "engine/lunar_festival.h"
 
 #include <array>
-#include <cstdint>
-#include <string_view>
-
-#include "core/app_state.h"
 
 namespace {
 
@@ -27,13 +23,12 @@ constexpr std::array<LunarFestival, 8> lunarFestivals{{
 
 } // namespace
 
-std::string lunarFestivalName(AppState& state)
+std::string_view lunarFestivalName(std::int32_t month, std::int32_t day)
 {
-    state.cellLunarFestival.clear();
     for (const LunarFestival& festival : lunarFestivals) {
-        if (festival.month == state.cellLunar.month && festival.day == state.cellLunar.day) {
-            state.cellLunarFestival = festival.name;
+        if (festival.month == month && festival.day == day) {
+            return festival.name;
         }
     }
-    return state.cellLunarFestival;
+    return {};
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <string_view>
 
-struct AppState;
-
-// Sets cellLunarFestival to the festival of the month and day of cellLunar
-// (leap months match as their regular months do), or to the empty text, and
-// returns a copy of it.
-std::string lunarFestivalName(AppState& state);
+// The festival of a lunar month and day, or the empty text. A leap month keeps
+// the festivals of its regular month (the fifth day of a leap fifth month is
+// 端午节 too), so the leap flag plays no part.
+std::string_view lunarFestivalName(std::int32_t month, std::int32_t day);

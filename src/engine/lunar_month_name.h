@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
-struct AppState;
-
-// Sets cellLunarMonthName to the one-character name of lunar month 1..12
-// (正 二 … 十 冬 腊), without a leap mark. Any other number leaves it as it was.
-void lunarMonthNameOf(AppState& state, std::int32_t month);
+// The one-character name of lunar month 1..12 (正 二 … 十 冬 腊), without a
+// leap mark; the empty text for any other number.
+std::string_view lunarMonthNameOf(std::int32_t month);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_month_name.h"
 
@@ -28,20 +27,15 @@ TEST(LunarDayName, NumbersOutsideAMonthKeepTheirNumeral)
 TEST(LunarMonthName, NamesOfTheTwelveMonths)
 {
     const char* const names[] = {"正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
-    AppState state;
     for (std::int32_t month = 1; month <= 12; ++month) {
-        lunarMonthNameOf(state, month);
-        EXPECT_EQ(state.cellLunarMonthName, names[month - 1]) << month;
+        EXPECT_EQ(lunarMonthNameOf(month), names[month - 1]) << month;
     }
 }
 
-TEST(LunarMonthName, OtherNumbersLeaveThePreviousName)
+TEST(LunarMonthName, OtherNumbersHaveNoName)
 {
-    AppState state;
-    lunarMonthNameOf(state, 11);
-    for (const std::int32_t month : {0, 13, -1}) {
-        lunarMonthNameOf(state, month);
-        EXPECT_EQ(state.cellLunarMonthName, "冬") << month;
+    for (const std::int32_t month : {0, 13, -1, -11}) {
+        EXPECT_EQ(lunarMonthNameOf(month), "") << month;
     }
 }
 
