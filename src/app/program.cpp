@@ -7,6 +7,14 @@
 #include "ui/maker.h"
 #include "app/skinned_frame.h"
 #include "app/window_events.h"
+#include "data/lunar_year_table.h"
+#include "data/mansion_tables.h"
+#include "data/month_branch_table.h"
+#include "data/officer_tables.h"
+#include "engine/current_date_time.h"
+#include "engine/date_time_parts.h"
+#include "view/canvas_header.h"
+#include "view/month_grid.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -37,6 +45,20 @@ private:
     AppState& state_;
 };
 
+// Builds the calendar's tables and shows the month of the moment on the date
+// canvas, its day highlighted.
+void showMonthOf(AppState& state, DateTime moment)
+{
+    buildMonthBranchTable(state);
+    buildOfficerTables(state);
+    buildMansionTables(state);
+    buildLunarYearTable(state);
+    state.selectedMoment = moment;
+    paintCanvasHeader(state);
+    clearDayGrid(state);
+    paintMonth(state, yearOf(moment), monthOf(moment), dayOf(moment));
+}
+
 } // namespace
 
 int runProgram(AppState& state, const ExitRoutine& exitRoutine)
@@ -54,8 +76,10 @@ int runProgram(AppState& state, const ExitRoutine& exitRoutine)
     state.titleText = "Varnadel 万年历";
     window->setWindowTitle(QString::fromStdString(state.titleText));
     paintWindowFrame(state, window, window->frameCanvas, programIcon());
-    if (window)
+    if (window) {
         window->webView->setSource(makerWebPage(), QTextDocument::HtmlResource);
+        showMonthOf(state, currentDateTime());
+    }
 
     // The window's creation handler may already have destroyed it (a frame
     // too small); then there is nothing to wait for.

@@ -6,6 +6,7 @@
 #include "ui/retained_canvas.h"
 #include "app/skinned_frame.h"
 #include "engine/current_date_time.h"
+#include "view/pointer_selection.h"
 
 void bindWindowEvents(AppState& state, MainWindow& window)
 {
@@ -20,6 +21,8 @@ void bindWindowEvents(AppState& state, MainWindow& window)
                      [&state, &window, frameCanvas](QPoint position) {
                          pressTitleBar(state, &window, frameCanvas, frameCanvas->mapToGlobal(position));
                      });
+    QObject::connect(window.dateCanvas, &RetainedCanvas::leftButtonPressed, &window,
+                     [&state](QPoint position) { onDateCanvasPress(state, position.x(), position.y()); });
     QObject::connect(window.logo, &PictureBox::leftButtonPressed, &window,
                      [&state] { showTitleAndDate(state, currentDateTime()); });
     QObject::connect(window.wordmark, &PictureBox::leftButtonPressed, &window,

@@ -17,6 +17,9 @@ class MainWindow;
 
 using TextTable12 = FixedTable<std::string, 12>;
 using TextTable28 = FixedTable<std::string, 28>;
+// One row for each lunar year the month cells cover, in order; the years
+// themselves are read from the rows.
+using LunarYearRows = FixedTable<std::string, 180>;
 
 struct AppState {
     std::string titleText;
@@ -32,7 +35,7 @@ struct AppState {
     TextTable12 MonthBranchTable;
     TextTable12 DayOfficerTable;
     TextTable12 OfficerAdviceTable;
-    FixedTable<std::string, 180> LunarYearTable;
+    LunarYearRows LunarYearTable;
     TextTable28 MansionTable;
     FixedTable<std::int32_t, 28> MansionGoodFlags;
     TextTable28 MansionVerseTable;
@@ -49,6 +52,21 @@ struct AppState {
     std::string cellLunarFestival;
     std::string cellGregorianFestival;
     std::string cellText;
+
+    // The month view: cell size, the highlighted day, the texts last fetched
+    // for a cell, and the state of a highlight move.
+    std::int32_t cellWidth = 0;
+    std::int32_t cellHeight = 0;
+    std::int32_t sheetMode = 0;
+    std::int32_t selectedDay = 0;
+    std::string cellPillarText;
+    std::string cellMarkText;
+    std::int32_t paintingSelection = 0;
+    std::int32_t clickedDay = 0;
+
+    // The moment the detail panel shows, and its lunar date.
+    DateTime selectedMoment = 0;
+    LunarDate convertedLunar;
 
     // The skinned frame.
     QWidget* framedWindow = nullptr;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+class RetainedCanvas;
+
+// What the month view draws, as data: the painters compute a list of items
+// and hand it to the canvas in one place, so that positions, colours and
+// fonts can be checked without reading pixels.
+
+struct CanvasFont {
+    int pixelSize = 12;
+    bool bold = false;
+
+    friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
+};
+
+// 9 pt and 11 pt bold of the Song face, as pixel sizes.
+inline constexpr CanvasFont smallFont{12, false};
+inline constexpr CanvasFont dayNumberFont{15, true};
+
+// The rectangle with corners (x1, y1) and (x2, y2), the far corner excluded,
+// filled and outlined.
+struct FilledRectItem {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    QColor fill;
+    QColor outline;
+
+    friend bool operator==(const FilledRectItem&, const FilledRectItem&) = default;
+};
+
+// A 1-pixel line, both end points drawn.
+struct LineItem {
+    QPoint from;
+    QPoint to;
+    QColor color;
+
+    friend bool operator==(const LineItem&, const LineItem&) = default;
+};
+
+// One line of text; `position` is its top-left corner.
+struct TextItem {
+    QPoint position;
+    QString text;
+    QColor color;
+    CanvasFont font;
+
+    friend bool operator==(const TextItem&, const TextItem&) = default;
+};
+
+using DrawItem = std::variant<FilledRectItem, LineItem, TextItem>;
+using CanvasDrawing = std::vector<DrawItem>;
+
+// Draws the items in order. The canvas keeps the colours and font of the
+// last item of each kind, as its drawing state always does.
+void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing);
+
+// The width of a text in 9 pt, the font every position of the view is
+// measured in.
+using TextMeasure = int (*)(const QString& text);
+int smallFontWidth(const QString& text);

@@ -1,0 +1,94 @@
+#include "view/cell_drawing.h"
+
+#include "engine/gbk_text.h"
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor navy(0, 0, 128);
+const QColor orange(255, 128, 0);
+const QColor silver(192, 192, 192);
+
+// Positions are worked out in real numbers and truncated toward zero.
+int truncated(double position)
+{
+    return static_cast<int>(position);
+}
+
+int dayNumberX(const CellPlace& place, const QString& number, const DisplayOptions& options)
+{
+    const double width = smallFontWidth(number);
+    if (!options.stemBranch)
+        return truncated(place.x0 + (place.width - width) / 2);
+    // A single digit sits centred in the room of two, leaving the right of the
+    // cell to the stem-branch name.
+    return number.size() == 1 ? truncated(place.x0 + width / 2 + 10) : place.x0 + 10;
+}
+
+QColor dayNumberColor(int column)
+{
+    return column == 0 ? red : column == 6 ? blue : black;
+}
+
+void addAlmanacMarks(CanvasDrawing& drawing, const CellContent& content, const CellPlace& place,
+                     const DisplayOptions& options)
+{
+    if (options.stemBranch)
+        drawing.push_back(TextItem{{place.x0 + 35, place.y0 + 2}, QString::fromStdString(content.pillar), navy, smallFont});
+    if (options.officer)
+        drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 18}, QString::fromStdString(content.officer),
+                                   content.officerAuspicious ? orange : black, smallFont});
+    if (options.mansion)
+        drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 34}, QString::fromStdString(content.mansion),
+                                   content.mansionAuspicious ? orange : black, smallFont});
+}
+
+void addLunarText(CanvasDrawing& drawing, const CellContent& content, const CellPlace& place,
+                  const DisplayOptions& options)
+{
+    if (content.lunarText.empty())
+        return;
+    const QString text = QString::fromStdString(content.lunarText);
+    // With an officer or mansion column the text keeps to the left of it.
+    const int x = options.officer || options.mansion
+                      ? place.x0 + 3
+                      : truncated(place.x0 + (place.width - static_cast<double>(smallFontWidth(text))) / 2);
+    drawing.push_back(TextItem{{x, place.y0 + 26}, text, isSpecialLunarText(content.lunarText) ? red : black, smallFont});
+}
+
+} // namespace
+
+CellPlace dayCellPlace(int firstWeekday, int day, int columns, int top, int cellWidth, int cellHeight)
+{
+    const int cell = firstWeekday + day - 1;
+    const int column = cell % columns;
+    const int row = cell / columns;
+    return {column * cellWidth, row * cellHeight + top, cellWidth, cellHeight, column};
+}
+
+bool isSpecialLunarText(const std::string& text)
+{
+    const std::string first = gbkLeft(text, 2);
+    const bool monthStartLength = gbkWidth(text) == 6;
+    if (first == "十" || first == "三")
+        return monthStartLength;
+    return first != "初" && first != "廿";
+}
+
+CanvasDrawing cellDrawing(const CellContent& content, const CellPlace& place, const DisplayOptions& options,
+                          std::optional<QColor> fill)
+{
+    CanvasDrawing drawing;
+    if (fill)
+        drawing.push_back(FilledRectItem{place.x0 + 1, place.y0 + 1, place.x0 + place.width, place.y0 + place.height,
+                                         *fill, silver});
+    const QString number = QString::number(content.day);
+    drawing.push_back(TextItem{{dayNumberX(place, number, options), place.y0 + 2}, number,
+                               dayNumberColor(place.column), dayNumberFont});
+    if (content.almanacYear)
+        addAlmanacMarks(drawing, content, place, options);
+    addLunarText(drawing, content, place, options);
+    return drawing;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "view/canvas_drawing.h"
+#include "view/cell_content.h"
+#include "view/display_options.h"
+
+#include <optional>
+
+// Where a day cell lies: its corner (x0, y0) on the grid lines, its size, and
+// its column (0 = Sunday .. 6 = Saturday).
+struct CellPlace {
+    int x0 = 0;
+    int y0 = 0;
+    int width = 0;
+    int height = 0;
+    int column = 0;
+};
+
+// The place of day `day` of a month whose 1st falls in column `firstWeekday`,
+// on a grid of `columns` columns starting at `top`. Days outside the month
+// get the place the same formula gives; callers check the day first.
+CellPlace dayCellPlace(int firstWeekday, int day, int columns, int top, int cellWidth, int cellHeight);
+
+inline const QColor highlightFill{180, 180, 255};
+inline const QColor plainFill{255, 255, 255};
+
+// The items of one day cell in drawing order: the filled inside when `fill`
+// is given, the day number, then the stem-branch name, officer and mansion
+// as the options and the year allow, and the lunar text.
+CanvasDrawing cellDrawing(const CellContent& content, const CellPlace& place, const DisplayOptions& options,
+                          std::optional<QColor> fill);
+
+// Lunar texts other than the thirty day names (初一 .. 三十) are drawn red:
+// month starts, solar terms and festivals.
+bool isSpecialLunarText(const std::string& text);

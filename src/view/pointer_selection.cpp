@@ -1,0 +1,92 @@
+#include "view/pointer_selection.h"
+
+#include "core/app_state.h"
+#include "engine/date_time_parts.h"
+#include "engine/gregorian_month.h"
+#include "engine/lunar_service.h"
+#include "ui/main_window.h"
+#include "ui/pending_events.h"
+#include "ui/spin_edit.h"
+#include "view/advice_panel.h"
+#include "view/cell_drawing.h"
+#include "view/month_grid.h"
+
+#include <QRadioButton>
+
+namespace {
+
+// Rounds toward minus infinity, so that a press above the grid's top lands in
+// row -1, which holds no day.
+int floorDivide(int value, int divisor)
+{
+    const int quotient = value / divisor;
+    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
+}
+
+bool isDayOfMonth(std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    return day >= 1 && day <= daysInMonth(year, month);
+}
+
+} // namespace
+
+void onDateCanvasPress(AppState& state, int x, int y)
+{
+    state.pointerSelection = 1;
+    const std::int32_t firstWeekday =
+        firstWeekdayOfMonth(state, yearOf(state.selectedMoment), monthOf(state.selectedMoment));
+    if (state.cellWidth < 1 || state.cellHeight < 1)
+        return;
+    const int column = floorDivide(x, state.cellWidth);
+    const int row = floorDivide(y - state.headerHeight, state.cellHeight);
+    if (row < 0)
+        return;
+    const std::int32_t day = column + row * state.gridColumns + 1 - firstWeekday;
+    if (day == state.selectedDay)
+        return;
+    state.viewDay = day;
+    state.clickedDay = day;
+    selectDay(state, state.viewYear, state.viewMonth, day);
+}
+
+void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    if (!isDayOfMonth(year, month, day))
+        return;
+    moveSelection(state, month, day);
+    MainWindow& window = *state.mainWindow;
+    if (window.gregorianRadio->isChecked())
+        window.dayBox->setText(QString::number(state.clickedDay));
+    if (window.lunarRadio->isChecked()) {
+        solarToLunar(makeDateTime(year, month, day), state.convertedLunar);
+        window.dayBox->setText(QString::number(state.convertedLunar.day));
+    }
+}
+
+void moveSelection(AppState& state, std::int32_t month, std::int32_t day)
+{
+    state.paintingSelection = 1;
+    paintDayCell(state, month, day, highlightFill);
+    state.paintingSelection = 0;
+    if (day != state.selectedDay) {
+        processPendingEvents();
+        paintDayCell(state, month, state.selectedDay, plainFill);
+    }
+    processPendingEvents();
+    state.selectedDay = day;
+}
+
+void paintDayCell(AppState& state, std::int32_t month, std::int32_t day, const QColor& fill)
+{
+    const std::int32_t firstWeekday = firstWeekdayOfMonth(state, state.viewYear, month);
+    // A day the month does not have (the old highlight of a longer month) has
+    // no cell to repaint.
+    if (!isDayOfMonth(state.viewYear, month, day))
+        return;
+    const DisplayOptions options = displayOptionsOf(*state.mainWindow);
+    const CellContent content = fetchCellContent(state, day, options);
+    if (state.paintingSelection == 1 && content.almanacYear)
+        writeAdvicePanel(state, day);
+    paintDrawing(*state.mainWindow->dateCanvas,
+                 cellDrawing(content, dayCellPlace(state, firstWeekday, day), options, fill));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+struct AppState;
+
+// Picking a day on the date canvas and moving the highlight to it.
+
+// The left-button press at canvas position (x, y): picks the day of the shown
+// month under the pointer and selects it. A press on the highlighted day, on
+// an empty cell, below the grid or in the weekday band changes nothing on
+// screen.
+void onDateCanvasPress(AppState& state, int x, int y);
+
+// Highlights day `day` of year-month and writes it into the day box (the
+// lunar day of that date in lunar input mode), whose handler refreshes the
+// detail panel. A day the month does not have is ignored.
+void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day);
+
+// Moves the highlight from selectedDay to day `day` of `month` of viewYear by
+// repainting just those two cells, writing the advice panel while the new
+// one is painted.
+void moveSelection(AppState& state, std::int32_t month, std::int32_t day);
+
+// Repaints the cell of day `day` of `month` of viewYear with its inside
+// filled in `fill`; writes the advice panel while paintingSelection is set.
+// A day the month does not have is not drawn.
+void paintDayCell(AppState& state, std::int32_t month, std::int32_t day, const QColor& fill);

@@ -1,0 +1,191 @@
+#include "view/cell_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor navy(0, 0, 128);
+const QColor orange(255, 128, 0);
+
+// The cell of day 15 in a month whose 1st is a Wednesday, in the 60 x 52 grid
+// below a 30-pixel band: cell 17, column 3, row 2.
+CellPlace dayFifteenOfAWednesdayMonth()
+{
+    return dayCellPlace(3, 15, 7, 30, 60, 52);
+}
+
+CellContent contentOf(int day, std::string lunarText = "十五")
+{
+    CellContent content;
+    content.day = day;
+    content.almanacYear = true;
+    content.pillar = "甲子";
+    content.officer = "建";
+    content.mansion = "角";
+    content.lunarText = std::move(lunarText);
+    return content;
+}
+
+std::optional<TextItem> textItem(const CanvasDrawing& drawing, const QString& text)
+{
+    for (const DrawItem& item : drawing) {
+        if (const auto* found = std::get_if<TextItem>(&item); found != nullptr && found->text == text)
+            return *found;
+    }
+    return std::nullopt;
+}
+
+TEST(DayCellPlace, PutsADayInTheColumnOfItsWeekdayAndTheRowOfItsWeek)
+{
+    struct Case {
+        int firstWeekday, day, x0, y0, column;
+    };
+    const Case cases[] = {
+        {6, 31, 60, 290, 1},  // October 2011: the 31st needs the sixth row
+        {0, 1, 0, 30, 0},     // February 2015 begins in the first cell
+        {0, 28, 360, 186, 6}, // and ends in the fourth row
+        {3, 15, 180, 134, 3},
+    };
+    for (const Case& c : cases) {
+        const CellPlace place = dayCellPlace(c.firstWeekday, c.day, 7, 30, 60, 52);
+        EXPECT_EQ(place.x0, c.x0) << c.day;
+        EXPECT_EQ(place.y0, c.y0) << c.day;
+        EXPECT_EQ(place.column, c.column) << c.day;
+    }
+}
+
+TEST(CellDrawing, HighlightFillsTheInsideOfTheCellFirst)
+{
+    const CanvasDrawing drawing =
+        cellDrawing(contentOf(15), dayFifteenOfAWednesdayMonth(), DisplayOptions{}, highlightFill);
+    ASSERT_FALSE(drawing.empty());
+    const auto* fill = std::get_if<FilledRectItem>(&drawing.front());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(*fill, (FilledRectItem{181, 135, 240, 186, QColor(180, 180, 255), QColor(192, 192, 192)}));
+    const CanvasDrawing plain = cellDrawing(contentOf(15), dayFifteenOfAWednesdayMonth(), DisplayOptions{}, std::nullopt);
+    EXPECT_EQ(std::get_if<FilledRectItem>(&plain.front()), nullptr);
+}
+
+struct OptionCase {
+    DisplayOptions options;
+    std::string name;
+};
+
+std::ostream& operator<<(std::ostream& out, const OptionCase& c)
+{
+    return out << c.name;
+}
+
+class CellDrawingOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(CellDrawingOptions, PlaceEveryTextWhereTheOptionsLeaveRoom)
+{
+    const DisplayOptions options = GetParam().options;
+    const CanvasDrawing drawing = cellDrawing(contentOf(15), dayFifteenOfAWednesdayMonth(), options, std::nullopt);
+
+    const std::optional<TextItem> number = textItem(drawing, QStringLiteral("15"));
+    ASSERT_TRUE(number);
+    const int centred = 180 + (60 - smallFontWidth(QStringLiteral("15"))) / 2;
+    EXPECT_EQ(number->position, QPoint(options.stemBranch ? 190 : centred, 136));
+    EXPECT_EQ(number->font, dayNumberFont);
+
+    const std::optional<TextItem> pillar = textItem(drawing, QStringLiteral("甲子"));
+    EXPECT_EQ(pillar.has_value(), options.stemBranch);
+    if (pillar) {
+        EXPECT_EQ(pillar->position, QPoint(215, 136));
+        EXPECT_EQ(pillar->color, navy);
+    }
+    const std::optional<TextItem> officer = textItem(drawing, QStringLiteral("建"));
+    EXPECT_EQ(officer.has_value(), options.officer);
+    if (officer)
+        EXPECT_EQ(officer->position, QPoint(225, 152));
+    const std::optional<TextItem> mansion = textItem(drawing, QStringLiteral("角"));
+    EXPECT_EQ(mansion.has_value(), options.mansion);
+    if (mansion)
+        EXPECT_EQ(mansion->position, QPoint(225, 168));
+
+    const std::optional<TextItem> lunar = textItem(drawing, QStringLiteral("十五"));
+    ASSERT_TRUE(lunar);
+    const int lunarCentred = 180 + (60 - smallFontWidth(QStringLiteral("十五"))) / 2;
+    EXPECT_EQ(lunar->position, QPoint(options.officer || options.mansion ? 183 : lunarCentred, 160));
+    EXPECT_EQ(lunar->font, smallFont);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCombination, CellDrawingOptions,
+    ::testing::Values(OptionCase{{false, false, false}, "none"}, OptionCase{{true, false, false}, "stemBranch"},
+                      OptionCase{{false, true, false}, "officer"}, OptionCase{{false, false, true}, "mansion"},
+                      OptionCase{{true, true, false}, "stemBranchOfficer"},
+                      OptionCase{{true, false, true}, "stemBranchMansion"},
+                      OptionCase{{false, true, true}, "officerMansion"}, OptionCase{{true, true, true}, "all"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CellDrawing, AOneDigitDaySitsCentredInTheRoomOfTwo)
+{
+    const CellPlace place = dayCellPlace(3, 5, 7, 30, 60, 52);
+    const CanvasDrawing withPillar = cellDrawing(contentOf(5), place, {true, false, false}, std::nullopt);
+    EXPECT_EQ(textItem(withPillar, QStringLiteral("5"))->position.x(),
+              place.x0 + smallFontWidth(QStringLiteral("5")) / 2 + 10);
+    const CanvasDrawing centred = cellDrawing(contentOf(5), place, {}, std::nullopt);
+    EXPECT_EQ(textItem(centred, QStringLiteral("5"))->position.x(),
+              place.x0 + (60 - smallFontWidth(QStringLiteral("5"))) / 2);
+}
+
+TEST(CellDrawing, OutsideTheAlmanacYearsOnlyTheNumberAndTheLunarTextAreDrawn)
+{
+    CellContent content = contentOf(15);
+    content.almanacYear = false;
+    const CanvasDrawing drawing = cellDrawing(content, dayFifteenOfAWednesdayMonth(), {true, true, true}, std::nullopt);
+    ASSERT_EQ(drawing.size(), 2u);
+    // The number keeps the place the stem-branch option gives it, and the
+    // lunar text the place the officer column leaves.
+    EXPECT_EQ(textItem(drawing, QStringLiteral("15"))->position, QPoint(190, 136));
+    EXPECT_EQ(textItem(drawing, QStringLiteral("十五"))->position, QPoint(183, 160));
+}
+
+TEST(CellDrawing, AnEmptyLunarTextIsNotDrawn)
+{
+    const CanvasDrawing drawing = cellDrawing(contentOf(15, ""), dayFifteenOfAWednesdayMonth(), {}, std::nullopt);
+    ASSERT_EQ(drawing.size(), 1u);
+    EXPECT_TRUE(textItem(drawing, QStringLiteral("15")));
+}
+
+TEST(CellDrawing, SundaysAreRedAndSaturdaysBlueInEveryRow)
+{
+    for (int day = 1; day <= 31; ++day) {
+        const CellPlace place = dayCellPlace(2, day, 7, 30, 60, 52);
+        const CanvasDrawing drawing = cellDrawing(contentOf(day, "初一"), place, {}, std::nullopt);
+        const QColor expected = place.column == 0 ? red : place.column == 6 ? blue : black;
+        EXPECT_EQ(textItem(drawing, QString::number(day))->color, expected) << day;
+        EXPECT_EQ(textItem(drawing, QStringLiteral("初一"))->color, black) << day;
+    }
+}
+
+TEST(CellDrawing, AuspiciousOfficersAndMansionsAreOrange)
+{
+    CellContent content = contentOf(15);
+    content.officerAuspicious = true;
+    const CanvasDrawing drawing = cellDrawing(content, dayFifteenOfAWednesdayMonth(), {false, true, true}, std::nullopt);
+    EXPECT_EQ(textItem(drawing, QStringLiteral("建"))->color, orange);
+    EXPECT_EQ(textItem(drawing, QStringLiteral("角"))->color, black);
+}
+
+TEST(SpecialLunarText, DayNamesAreBlackAndEverythingElseRed)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"初一", false}, {"初十", false}, {"十五", false}, {"廿九", false}, {"三十", false},
+        {"十月大", true}, {"三月小", true}, {"二月大", true}, {"正月小", true}, {"冬月大", true},
+        {"清明", true},   {"春节", true},   {"元宵节", true}, {"重阳节", true},
+    };
+    for (const auto& [text, special] : cases)
+        EXPECT_EQ(isSpecialLunarText(text), special) << text;
+}
+
+} // namespace
