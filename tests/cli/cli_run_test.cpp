@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,25 +145,30 @@ TEST(CliMonths, LinesOfALeapYearAgreeWithTheCheckList)
               "2024-01-11\t2023\t12\t0\t30\n");
 }
 
-TEST(CliMonths, WholeCheckListAgrees)
+std::string checkListLine(const reference::LunarMonth& month)
 {
-    const auto path = reference::referenceFile("lunar-months-1881-2060.tsv");
-    if (!path) {
-        GTEST_SKIP() << "lunar-months-1881-2060.tsv is not in the reference folder";
-    }
-    std::ifstream file(*path);
-    std::string line;
-    std::getline(file, line);
-    std::ostringstream expected;
-    while (std::getline(file, line)) {
-        expected << line << '\n';
-    }
-    std::string listed;
-    for (int lunarYear = 1881; lunarYear <= 2060; ++lunarYear) {
+    return reference::dateText(month.firstDay) + '\t' + std::to_string(month.lunarYear) + '\t'
+           + std::to_string(month.number) + '\t' + (month.isLeap ? "1" : "0") + '\t' + std::to_string(month.days)
+           + '\n';
+}
+
+// Whether the calendar gets every month right is checked against the whole list
+// in tests/lunarcal; the command adds only the choice of a lunar year's months
+// and their lines, checked here on the years at both ends of the list.
+TEST(CliMonths, YearsAtTheEndsOfTheCheckListAgree)
+{
+    const std::vector<reference::LunarMonth> months = reference::lunarMonths();
+    ASSERT_EQ(months.size(), 2226u);
+    for (const int lunarYear : {months.front().lunarYear, months.back().lunarYear}) {
+        std::string expected;
+        for (const reference::LunarMonth& month : months) {
+            if (month.lunarYear == lunarYear) {
+                expected += checkListLine(month);
+            }
+        }
         const std::string year = std::to_string(lunarYear);
-        listed += run({"months", year}).out;
+        EXPECT_EQ(run({"months", year}).out, expected);
     }
-    EXPECT_EQ(listed, expected.str());
 }
 
 TEST(CliPillars, TheHourFrom2300TakesTheNextDaysStem)

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -234,19 +232,12 @@ struct LunarMonthRecord {
     friend auto operator<=>(const LunarMonthRecord&, const LunarMonthRecord&) = default;
 };
 
-std::vector<LunarMonthRecord> readReferenceMonths(std::ifstream& file)
+std::vector<LunarMonthRecord> referenceMonths()
 {
     std::vector<LunarMonthRecord> months;
-    std::string line;
-    std::getline(file, line); // column names
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        LunarMonthRecord month;
-        std::int32_t leap = 0;
-        if (fields >> month.firstDay >> month.year >> month.month >> leap >> month.days) {
-            month.isLeap = leap != 0;
-            months.push_back(month);
-        }
+    for (const reference::LunarMonth& listed : reference::lunarMonths()) {
+        months.push_back({reference::dateText(listed.firstDay), listed.lunarYear, listed.number, listed.isLeap,
+                          listed.days});
     }
     return months;
 }
@@ -291,12 +282,8 @@ bool inKnownDifference(const std::string& firstDay)
 
 TEST_F(LunarCellText, MonthsAgreeWithTheReferenceOutsideTheKnownDifferences)
 {
-    const auto path = reference::referenceFile("lunar-months-1881-2060.tsv");
-    if (!path) {
-        GTEST_SKIP() << "no reference list of lunar months beside the project";
-    }
-    std::ifstream file(*path);
-    std::vector<LunarMonthRecord> reference = readReferenceMonths(file);
+    std::vector<LunarMonthRecord> reference = referenceMonths();
+    ASSERT_EQ(reference.size(), 2226U);
     const std::vector<LunarMonthRecord> cells = monthsOfTheCells(state);
     ASSERT_FALSE(cells.empty());
     std::erase_if(reference, [&](const LunarMonthRecord& m) { return m.firstDay > cells.back().firstDay; });

@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "lunarcal/angles.h"
 #include "lunarcal/astronomy.h"
@@ -18,11 +19,9 @@ namespace {
 
 constexpr double secondsPerDay = 86400.0;
 
-LocalJulianDay midnightOf(const std::string& date)
+LocalJulianDay midnightOf(const reference::GregorianDay& day)
 {
-    int year = 0, month = 0, day = 0;
-    std::sscanf(date.c_str(), "%d-%d-%d", &year, &month, &day);
-    return julianDayFromCivil(year, month, day);
+    return julianDayFromCivil(day.year, day.month, day.day);
 }
 
 double elongation(LocalJulianDay moment)
@@ -37,27 +36,23 @@ double elongation(LocalJulianDay moment)
 // is the theories' crossing within 5e-8 rad (0.02 s).
 TEST(NewMoons, EveryReferenceMonthBeginsOnTheDayOfANewMoon)
 {
-    const auto file = reference::referenceFile("lunar-months-1881-2060.tsv");
-    if (!file) {
-        GTEST_SKIP() << "lunar-months-1881-2060.tsv is not in the reference folder";
-    }
-    const auto rows = reference::readTable(*file);
-    ASSERT_GT(rows.size(), 2200u);
+    const std::vector<reference::LunarMonth> months = reference::lunarMonths();
+    ASSERT_EQ(months.size(), 2226u);
     std::set<std::string> differing;
     double closestToMidnight = 1.0;
-    for (const auto& row : rows) {
-        const LocalJulianDay midnight = midnightOf(row[0]);
+    for (const reference::LunarMonth& month : months) {
+        const LocalJulianDay midnight = midnightOf(month.firstDay);
         const LocalJulianDay newMoon = newMoonOnOrAfter(midnight);
-        EXPECT_NEAR(elongation(newMoon), 0.0, 5e-8) << row[0];
+        EXPECT_NEAR(elongation(newMoon), 0.0, 5e-8) << reference::dateText(month.firstDay);
         const double dayFraction = newMoon - midnight;
         if (dayFraction >= 1.0) {
-            differing.insert(row[0]);
+            differing.insert(reference::dateText(month.firstDay));
         } else {
             closestToMidnight = std::fmin(closestToMidnight, std::fmin(dayFraction, 1.0 - dayFraction));
         }
     }
     EXPECT_EQ(differing, (std::set<std::string>{"1896-02-13", "1914-11-17", "1916-02-03", "1920-11-10"}));
-    std::printf("Months checked: %zu; the closest new moon to a midnight was %.0f s from it\n", rows.size(),
+    std::printf("Months checked: %zu; the closest new moon to a midnight was %.0f s from it\n", months.size(),
                 closestToMidnight * secondsPerDay);
 }
 

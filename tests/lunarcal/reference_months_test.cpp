@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,24 +15,14 @@
 namespace lunarcal {
 namespace {
 
-// "first_day lunar_year month leap days", tab-separated, after a header line.
-std::map<std::int32_t, std::vector<ChineseMonth>> readReferenceMonths(std::ifstream& file)
+// The reference months grouped by lunar year, in the calendar's own form.
+std::map<std::int32_t, std::vector<ChineseMonth>> referenceMonthsByLunarYear()
 {
     std::map<std::int32_t, std::vector<ChineseMonth>> byLunarYear;
-    std::string line;
-    std::getline(file, line);
-    while (std::getline(file, line)) {
-        CivilDate first;
-        ChineseMonth month;
-        int leap = 0;
-        if (std::sscanf(line.c_str(), "%d-%d-%d\t%d\t%d\t%d\t%d", &first.year, &first.month, &first.day,
-                        &month.lunarYear, &month.number, &leap, &month.length) != 7) {
-            ADD_FAILURE() << "unreadable line: " << line;
-            continue;
-        }
-        month.firstDay = civilDayOf(first);
-        month.isLeap = leap == 1;
-        byLunarYear[month.lunarYear].push_back(month);
+    for (const reference::LunarMonth& listed : reference::lunarMonths()) {
+        const CivilDate first{listed.firstDay.year, listed.firstDay.month, listed.firstDay.day};
+        byLunarYear[listed.lunarYear].push_back(
+            {civilDayOf(first), listed.lunarYear, listed.number, listed.isLeap, listed.days});
     }
     return byLunarYear;
 }
@@ -49,13 +38,8 @@ std::string describe(const ChineseMonth& month)
 
 TEST(ReferenceMonths, EveryMonthOf1881To2060IsReproduced)
 {
-    const auto path = reference::referenceFile("lunar-months-1881-2060.tsv");
-    if (!path) {
-        GTEST_SKIP() << "lunar-months-1881-2060.tsv is not in the reference folder";
-    }
-    std::ifstream file(*path);
-    const auto reference = readReferenceMonths(file);
-    ASSERT_FALSE(reference.empty());
+    const auto reference = referenceMonthsByLunarYear();
+    ASSERT_EQ(reference.size(), 180u);
 
     ChineseCalendar calendar;
     std::size_t compared = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "lunarcal/angles.h"
 #include "lunarcal/astronomy.h"
@@ -14,34 +15,25 @@
 namespace lunarcal {
 namespace {
 
-LocalJulianDay momentFromText(const std::string& text)
+LocalJulianDay momentOf(const reference::TermMoment& term)
 {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second);
-    return julianDayFromCivil(year, month, day, hour, minute, second);
+    return julianDayFromCivil(term.day.year, term.day.month, term.day.day, term.hour, term.minute, term.second);
 }
 
 // The 24 terms of every fifth year 1885..2060, computed independently: every term
 // within 60 s, and the largest difference within the 4 s that astronomy.h claims.
 TEST(SolarTerms, AgreeWithTheReferenceMoments)
 {
-    const auto file = reference::referenceFile("solar-terms-sample.tsv");
-    if (!file) {
-        GTEST_SKIP() << "solar-terms-sample.tsv is not in the reference folder";
-    }
-    const auto rows = reference::readTable(*file);
-    ASSERT_EQ(rows.size(), 864u);
+    const std::vector<reference::TermMoment> terms = reference::termMoments();
+    ASSERT_EQ(terms.size(), 864u);
     double largest = 0.0;
     std::string largestAt;
-    for (const auto& row : rows) {
-        ASSERT_EQ(row.size(), 4u);
-        const int year = std::stoi(row[0]);
-        const int n = std::stoi(row[1]);
-        const double difference = (solarTermMoment(year, n) - momentFromText(row[3])) * 86400.0;
-        EXPECT_LT(std::fabs(difference), 60.0) << year << " term " << n << " (" << row[2] << ")";
+    for (const reference::TermMoment& term : terms) {
+        const double difference = (solarTermMoment(term.year, term.number) - momentOf(term)) * 86400.0;
+        EXPECT_LT(std::fabs(difference), 60.0) << term.year << " term " << term.number << " (" << term.name << ")";
         if (std::fabs(difference) > std::fabs(largest)) {
             largest = difference;
-            largestAt = row[0] + " term " + row[1];
+            largestAt = std::to_string(term.year) + " term " + std::to_string(term.number);
         }
     }
     std::printf("Largest solar-term difference from the reference: %+.2f s (%s)\n", largest, largestAt.c_str());
