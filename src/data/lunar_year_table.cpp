@@ -9,8 +9,9 @@
 namespace {
 
 // YYYYMMDD of the lunar new-year day, then the code of each lunar month 1..12
-// (see engine/lunar_year_row.h).
-constexpr std::array<std::string_view, 180> lunarYearRows{
+// (see engine/lunar_year_row.h). The list takes its length from its rows;
+// fillTable holds it to the length of the table.
+constexpr auto lunarYearRows = std::to_array<std::string_view>({
     "18810130010101811010", "18820218010101011011", "18830208001001011101", "18840128100141011011",
     "18850215100100101011", "18860204101010010101", "18870124110810010101", "18880212101101001010",
     "18890131101101010101", "18900121081011010101", "18910209010101011011", "18920130001008110111",
@@ -56,7 +57,7 @@ constexpr std::array<std::string_view, 180> lunarYearRows{
     "20490202101011011010", "20500123015010110110", "20510211100100110111", "20520201010010081111",
     "20530219010010010111", "20540208011001001011", "20550128011014001010", "20560215111010100101",
     "20570204011010110010", "20580124101501101100", "20590212101010101110", "20600202100100101110",
-};
+});
 
 } // namespace
 

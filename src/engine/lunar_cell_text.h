@@ -11,7 +11,7 @@ struct AppState;
 // lunar festival.
 //
 // Writes cellDate, cellLunar, cellLunarMonthName, cellText, cellSolarTerm,
-// cellLunarFestival, cellGregorianFestival and viewDay. A day outside
-// 1881-01-30 .. 2060-12-31 gives the empty text and leaves every field but
-// cellDate as it was.
+// cellLunarFestival, cellGregorianFestival and viewDay. A day outside the
+// table's range (see lunarTableRange; 1881-01-30 .. 2060-12-31) gives the
+// empty text and leaves every field but cellDate as it was.
 std::string lunarCellText(AppState& state, std::int32_t day);

@@ -1,12 +1,28 @@
 #include "engine/lunar_year_row.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/date_time_parts.h"
 #include "engine/number_text.h"
 #include "engine/real_to_integer.h"
 
 namespace {
+
+constexpr std::size_t dateLength = 8;
+constexpr std::size_t monthsPerRow = 12;
+
+// What a code digit says of its month and of the leap month after it (a leap
+// length of 0: none follows).
+struct MonthCode {
+    char digit;
+    std::int32_t length;
+    std::int32_t leapLength;
+};
+
+constexpr std::array<MonthCode, 6> monthCodes{{
+    {'0', 29, 0}, {'1', 30, 0}, {'4', 29, 29}, {'5', 29, 30}, {'8', 30, 29}, {'9', 30, 30},
+}};
 
 // The field at 1-based position `first`, `length` characters long.
 std::int32_t rowField(std::string_view row, std::size_t first, std::size_t length)
@@ -15,19 +31,29 @@ std::int32_t rowField(std::string_view row, std::size_t first, std::size_t lengt
     return truncateToInt32(numberFromText(row.substr(start, length)));
 }
 
-} // namespace
-
-DateTime rowNewYearDate(std::string_view row)
+const MonthCode* meaningOf(char digit)
 {
-    return makeDateTime(rowField(row, 1, 4), rowField(row, 5, 2), rowField(row, 7, 2));
+    const auto found = std::find_if(monthCodes.begin(), monthCodes.end(),
+                                    [digit](const MonthCode& code) { return code.digit == digit; });
+    return found == monthCodes.end() ? nullptr : &*found;
 }
 
-std::int32_t lunarMonthCode(std::string_view row, std::int32_t month)
+} // namespace
+
+LunarYearRow decodeLunarYearRow(std::string_view row)
 {
-    constexpr std::size_t codesStart = 8; // the code of month m is at position 8 + m
-    if (month < 1 || month > 12 || row.size() < codesStart + static_cast<std::size_t>(month)) {
-        return -1;
+    LunarYearRow decoded{makeDateTime(rowField(row, 1, 4), rowField(row, 5, 2), rowField(row, 7, 2)), {}};
+    const std::string_view codes = row.substr(std::min(dateLength, row.size()), monthsPerRow);
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        const MonthCode* code = meaningOf(codes[at]);
+        if (code == nullptr) {
+            continue;
+        }
+        const auto number = static_cast<std::int32_t>(at + 1);
+        decoded.months.push_back({number, false, code->length});
+        if (code->leapLength != 0) {
+            decoded.months.push_back({number, true, code->leapLength});
+        }
     }
-    const char code = row[codesStart + static_cast<std::size_t>(month) - 1];
-    return code >= '0' && code <= '9' ? code - '0' : -1;
+    return decoded;
 }

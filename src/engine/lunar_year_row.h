@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/date_time.h"
 
@@ -11,9 +12,26 @@
 //   4: 29 days, then a leap month of 29   5: 29 days, then a leap month of 30
 //   8: 30 days, then a leap month of 29   9: 30 days, then a leap month of 30
 
-// 00:00 of the Gregorian date in the first eight characters. A short or
-// malformed row gives the date its readable fields make (see makeDateTime).
-DateTime rowNewYearDate(std::string_view row);
+// A month of a lunar year. A leap month carries the number of the month it
+// follows.
+struct LunarRowMonth {
+    std::int32_t number = 0;
+    bool isLeap = false;
+    std::int32_t length = 0;
 
-// The code digit of lunar month `month` (1..12); -1 when the row has none there.
-std::int32_t lunarMonthCode(std::string_view row, std::int32_t month);
+    friend bool operator==(const LunarRowMonth&, const LunarRowMonth&) = default;
+};
+
+// A row as the calendar reads it; every reader of the table's rows goes
+// through decodeLunarYearRow, so that the row format is known in one place.
+struct LunarYearRow {
+    // 00:00 of the new-year day. A short or malformed date gives the date its
+    // readable fields make (see makeDateTime).
+    DateTime newYear = 0;
+    // The months in the order they follow each other: twelve, or thirteen with
+    // the leap month right after its regular month. A month whose code is
+    // missing or is none of the six above is left out.
+    std::vector<LunarRowMonth> months;
+};
+
+LunarYearRow decodeLunarYearRow(std::string_view row);

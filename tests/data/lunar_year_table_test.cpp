@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "data/lunar_year_table.h"
@@ -23,18 +24,21 @@ protected:
 std::int32_t daysOfLunarYear(const std::string& row)
 {
     std::int32_t days = 0;
-    for (std::int32_t month = 1; month <= 12; ++month) {
-        switch (lunarMonthCode(row, month)) {
-        case 0: days += 29; break;
-        case 1: days += 30; break;
-        case 4: days += 29 + 29; break;
-        case 5: days += 29 + 30; break;
-        case 8: days += 30 + 29; break;
-        case 9: days += 30 + 30; break;
-        default: ADD_FAILURE() << row << " month " << month; break;
-        }
+    for (const LunarRowMonth& month : decodeLunarYearRow(row).months) {
+        days += month.length;
     }
     return days;
+}
+
+std::vector<LunarRowMonth> leapMonthsOf(const std::string& row)
+{
+    std::vector<LunarRowMonth> leapMonths;
+    for (const LunarRowMonth& month : decodeLunarYearRow(row).months) {
+        if (month.isLeap) {
+            leapMonths.push_back(month);
+        }
+    }
+    return leapMonths;
 }
 
 TEST_F(LunarYearTable, FirstAndLastRows)
@@ -48,19 +52,32 @@ TEST_F(LunarYearTable, FirstAndLastRows)
     EXPECT_EQ(row(2033), "20330131010010811101");
 }
 
-TEST_F(LunarYearTable, EveryRowHoldsItsYearAndTwentyDigitsOfKnownCodes)
+// Twenty digits: the year, a new-year day in January or February, and twelve
+// known month codes, so that the months run 1..12 with at most one leap month
+// right after its regular month.
+TEST_F(LunarYearTable, EveryRowHoldsItsYearAndTwelveKnownMonthCodes)
 {
     for (std::int32_t entry = 1; entry <= 180; ++entry) {
         const std::string& text = state.LunarYearTable.at(entry);
         ASSERT_EQ(text.size(), 20U) << entry;
+        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
         EXPECT_EQ(text.substr(0, 4), std::to_string(1880 + entry));
-        EXPECT_TRUE(text.substr(4, 2) == "01" || text.substr(4, 2) == "02") << text;
-        std::int32_t leapCodes = 0;
-        for (std::size_t at = 8; at < 20; ++at) {
-            EXPECT_NE(std::string("014589").find(text[at]), std::string::npos) << text;
-            leapCodes += std::string("4589").find(text[at]) != std::string::npos ? 1 : 0;
+        const DateTimeParts newYear = partsOf(decodeLunarYearRow(text).newYear);
+        EXPECT_EQ(newYear.year, 1880 + entry) << text;
+        EXPECT_TRUE(newYear.month == 1 || newYear.month == 2) << text;
+
+        std::int32_t expectedNumber = 1;
+        std::int32_t leapMonths = 0;
+        for (const LunarRowMonth& month : decodeLunarYearRow(text).months) {
+            if (month.isLeap) {
+                ++leapMonths;
+                EXPECT_EQ(month.number, expectedNumber - 1) << text;
+            } else {
+                EXPECT_EQ(month.number, expectedNumber++) << text;
+            }
         }
-        EXPECT_LE(leapCodes, 1) << text;
+        EXPECT_EQ(expectedNumber, 13) << text;
+        EXPECT_LE(leapMonths, 1) << text;
     }
 }
 
@@ -69,7 +86,7 @@ TEST_F(LunarYearTable, LeapMonthsAndYearLengths)
     std::int32_t rowsWithLeapMonth = 0;
     for (std::int32_t year = 1881; year <= 2060; ++year) {
         const std::int32_t days = daysOfLunarYear(row(year));
-        const bool hasLeapMonth = row(year).find_first_of("4589", 8) != std::string::npos;
+        const bool hasLeapMonth = !leapMonthsOf(row(year)).empty();
         rowsWithLeapMonth += hasLeapMonth ? 1 : 0;
         if (year == 2055) {
             EXPECT_EQ(days, 382);
@@ -80,9 +97,9 @@ TEST_F(LunarYearTable, LeapMonthsAndYearLengths)
         }
     }
     EXPECT_EQ(rowsWithLeapMonth, 66);
-    EXPECT_EQ(lunarMonthCode(row(1884), 5), 4);
-    EXPECT_EQ(lunarMonthCode(row(2006), 7), 8);
-    EXPECT_EQ(lunarMonthCode(row(2023), 2), 8);
+    EXPECT_EQ(leapMonthsOf(row(1884)), (std::vector<LunarRowMonth>{{5, true, 29}}));
+    EXPECT_EQ(leapMonthsOf(row(2006)), (std::vector<LunarRowMonth>{{7, true, 29}}));
+    EXPECT_EQ(leapMonthsOf(row(2023)), (std::vector<LunarRowMonth>{{2, true, 29}}));
 }
 
 TEST_F(LunarYearTable, NewYearDaysLieBetweenJanuary21AndFebruary20)
@@ -90,7 +107,7 @@ TEST_F(LunarYearTable, NewYearDaysLieBetweenJanuary21AndFebruary20)
     std::set<std::int32_t> earliest;
     std::set<std::int32_t> latest;
     for (std::int32_t year = 1881; year <= 2060; ++year) {
-        const DateTime newYear = rowNewYearDate(row(year));
+        const DateTime newYear = decodeLunarYearRow(row(year)).newYear;
         const std::int32_t offset = wholeDaysBetween(makeDateTime(year, 1, 21), newYear);
         EXPECT_TRUE(offset >= 0 && offset <= 30) << row(year);
         if (offset == 0) {
@@ -109,7 +126,8 @@ TEST_F(LunarYearTable, NewYearDaysLieBetweenJanuary21AndFebruary20)
 TEST_F(LunarYearTable, NeighbouringRowsAgreeToTheDayExceptThe2055Row)
 {
     for (std::int32_t year = 1881; year < 2060; ++year) {
-        const std::int32_t gap = wholeDaysBetween(rowNewYearDate(row(year)), rowNewYearDate(row(year + 1)));
+        const std::int32_t gap =
+            wholeDaysBetween(decodeLunarYearRow(row(year)).newYear, decodeLunarYearRow(row(year + 1)).newYear);
         const std::int32_t expected = daysOfLunarYear(row(year)) + (year == 2055 ? 1 : 0);
         EXPECT_EQ(gap, expected) << row(year) << " -> " << row(year + 1);
     }

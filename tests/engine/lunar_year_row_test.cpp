@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/date_time_parts.h"
 #include "engine/lunar_month_walk.h"
 #include "engine/lunar_year_row.h"
@@ -11,27 +13,63 @@ constexpr const char* row2055 = "20550128011014001010";
 
 TEST(LunarYearRow, NewYearDateIsTheDateOfTheFirstEightDigits)
 {
-    EXPECT_EQ(rowNewYearDate(row2023), makeDateTime(2023, 1, 22));
-    EXPECT_EQ(rowNewYearDate("18810130010101811010"), -6908);
-    EXPECT_EQ(rowNewYearDate("20600202100100101110"), makeDateTime(2060, 2, 2));
+    EXPECT_EQ(decodeLunarYearRow(row2023).newYear, makeDateTime(2023, 1, 22));
+    EXPECT_EQ(decodeLunarYearRow("18810130010101811010").newYear, -6908);
+    EXPECT_EQ(decodeLunarYearRow("20600202100100101110").newYear, makeDateTime(2060, 2, 2));
 }
 
-TEST(LunarYearRow, MalformedRowsStillGiveADate)
+TEST(LunarYearRow, MalformedDatesStillGiveADate)
 {
-    EXPECT_EQ(rowNewYearDate("2023"), makeDateTime(2023, 1, 1));
-    EXPECT_EQ(rowNewYearDate(""), makeDateTime(100, 1, 1));
-    EXPECT_EQ(rowNewYearDate("2023xx22"), makeDateTime(2023, 1, 22));
+    EXPECT_EQ(decodeLunarYearRow("2023").newYear, makeDateTime(2023, 1, 1));
+    EXPECT_EQ(decodeLunarYearRow("").newYear, makeDateTime(100, 1, 1));
+    EXPECT_EQ(decodeLunarYearRow("2023xx22").newYear, makeDateTime(2023, 1, 22));
 }
 
-TEST(LunarYearRow, MonthCodes)
+TEST(LunarYearRow, MonthsOfAYearWithALeapMonth)
 {
-    EXPECT_EQ(lunarMonthCode(row2023, 1), 0);
-    EXPECT_EQ(lunarMonthCode(row2023, 2), 8);
-    EXPECT_EQ(lunarMonthCode(row2023, 12), 1);
-    EXPECT_EQ(lunarMonthCode(row2023, 0), -1);
-    EXPECT_EQ(lunarMonthCode(row2023, 13), -1);
-    EXPECT_EQ(lunarMonthCode("2023012208", 3), -1);
-    EXPECT_EQ(lunarMonthCode("2023012208x", 3), -1);
+    const std::vector<LunarRowMonth> months{
+        {1, false, 29}, {2, false, 30}, {2, true, 29}, {3, false, 29},  {4, false, 30},
+        {5, false, 30}, {6, false, 29}, {7, false, 30}, {8, false, 30}, {9, false, 29},
+        {10, false, 30}, {11, false, 29}, {12, false, 30},
+    };
+    EXPECT_EQ(decodeLunarYearRow(row2023).months, months);
+}
+
+// Each of the four leap codes, in the row that holds it: the length of the
+// regular month and of the leap month that follows it.
+TEST(LunarYearRow, LeapCodesGiveBothLengths)
+{
+    struct Case {
+        const char* row;
+        std::int32_t month;
+        std::int32_t regularLength;
+        std::int32_t leapLength;
+    };
+    const Case cases[] = {
+        {"18840128100141011011", 5, 29, 29}, // code 4
+        {"20170128010105010111", 6, 29, 30}, // code 5
+        {"20330131010010811101", 7, 30, 29}, // code 8
+        {"19330126011090101001", 5, 30, 30}, // code 9
+    };
+    for (const Case& c : cases) {
+        const std::vector<LunarRowMonth> months = decodeLunarYearRow(c.row).months;
+        ASSERT_EQ(months.size(), 13U) << c.row;
+        const auto regular = static_cast<std::size_t>(c.month - 1);
+        EXPECT_EQ(months[regular], (LunarRowMonth{c.month, false, c.regularLength})) << c.row;
+        EXPECT_EQ(months[regular + 1], (LunarRowMonth{c.month, true, c.leapLength})) << c.row;
+        EXPECT_EQ(months[regular + 2].number, c.month + 1) << c.row;
+    }
+}
+
+TEST(LunarYearRow, MissingOrUnknownCodesLeaveTheirMonthOut)
+{
+    const std::vector<LunarRowMonth> firstTwo{{1, false, 29}, {2, false, 30}, {2, true, 29}};
+    EXPECT_EQ(decodeLunarYearRow("2023012208").months, firstTwo);
+    EXPECT_EQ(decodeLunarYearRow("2023012208x").months, firstTwo);
+    const std::vector<LunarRowMonth> withoutThree{{1, false, 29}, {2, false, 30}, {4, false, 29}, {5, false, 30}};
+    EXPECT_EQ(decodeLunarYearRow("2023012201701").months, withoutThree);
+    EXPECT_TRUE(decodeLunarYearRow("20230122").months.empty());
+    EXPECT_TRUE(decodeLunarYearRow("").months.empty());
 }
 
 TEST(LunarMonthWalk, DaysOfTheYearFallIntoTheirMonths)
@@ -63,15 +101,22 @@ TEST(LunarMonthWalk, DaysOfTheYearFallIntoTheirMonths)
         {row2055, 382, {12, 29, false, 29}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(findLunarMonthDay(c.row, c.dayOfYear), c.found) << c.row << " day " << c.dayOfYear;
+        EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow(c.row), c.dayOfYear), c.found)
+            << c.row << " day " << c.dayOfYear;
     }
 }
 
 TEST(LunarMonthWalk, ADayBeyondTheRowsMonthsContinuesItsLastMonth)
 {
-    EXPECT_EQ(findLunarMonthDay(row2055, 383), (LunarMonthDay{12, 30, false, 29}));
+    EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow(row2055), 383), (LunarMonthDay{12, 30, false, 29}));
     // A row whose twelfth month is followed by a leap month continues that one.
-    EXPECT_EQ(findLunarMonthDay("20000101000000000004", 12 * 29 + 29 + 1), (LunarMonthDay{12, 30, true, 29}));
+    EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow("20000101000000000004"), 12 * 29 + 29 + 1),
+              (LunarMonthDay{12, 30, true, 29}));
+}
+
+TEST(LunarMonthWalk, ARowWithoutMonthsGivesMonthZero)
+{
+    EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow("20230122"), 40), (LunarMonthDay{0, 40, false, 0}));
 }
 
 } // namespace

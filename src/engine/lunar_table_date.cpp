@@ -1,0 +1,46 @@
+#include "engine/lunar_table_date.h"
+
+#include "engine/date_range.h"
+#include "engine/date_time_days.h"
+#include "engine/date_time_parts.h"
+#include "engine/lunar_month_walk.h"
+#include "engine/lunar_year_row.h"
+
+namespace {
+
+double comparable(DateTime moment) { return toLinearDays(clampToDateRange(moment)); }
+
+LunarYearRow rowOfYear(const LunarYearRows& table, const LunarTableRange& range, std::int32_t lunarYear)
+{
+    return decodeLunarYearRow(table.at(lunarYear - range.firstYear + 1));
+}
+
+} // namespace
+
+LunarTableRange lunarTableRange(const LunarYearRows& table)
+{
+    // The first year is taken from the new-year date rather than from the
+    // row's year digits, so that every day of the range finds a row even in
+    // a table whose digits disagree.
+    const DateTime firstDay = decodeLunarYearRow(table.at(1)).newYear;
+    const std::int32_t firstYear = yearOf(firstDay);
+    const std::int32_t lastYear = firstYear + LunarYearRows::length - 1;
+    return {firstYear, lastYear, firstDay, makeDateTime(lastYear, 12, 31)};
+}
+
+std::optional<LunarTableDate> lunarTableDateOf(const LunarYearRows& table, DateTime day)
+{
+    const LunarTableRange range = lunarTableRange(table);
+    const double linearDay = comparable(day);
+    if (linearDay < comparable(range.firstDay) || linearDay > comparable(range.lastDay)) {
+        return std::nullopt;
+    }
+    std::int32_t lunarYear = yearOf(day);
+    LunarYearRow row = rowOfYear(table, range, lunarYear);
+    if (linearDay < comparable(row.newYear)) {
+        --lunarYear;
+        row = rowOfYear(table, range, lunarYear);
+    }
+    const LunarMonthDay found = findLunarMonthDay(row, wholeDaysBetween(row.newYear, day) + 1);
+    return LunarTableDate{{lunarYear, found.month, found.day, found.isLeap}, found.monthLength};
+}
