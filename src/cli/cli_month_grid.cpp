@@ -5,9 +5,7 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "data/lunar_year_table.h"
-#include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"
-#include "engine/gregorian_month.h"
 #include "engine/lunar_cell_text.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/date_time_parts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
-#include "engine/gregorian_month.h"
 #include "engine/lunar_moment.h"
 #include "lunarcal/civil_day.h"
 
@@ -81,3 +81,45 @@ std::int32_t minuteOf(DateTime moment) { return partsOf(moment).minute; }
 std::int32_t secondOf(DateTime moment) { return partsOf(moment).second; }
 
 std::int32_t dayNumberOf(DateTime moment) { return splitToSecond(moment).day; }
+
+std::int32_t weekdayOf(DateTime moment)
+{
+    // Julian Day Number 0 was a Monday, so a civil day one past a multiple of
+    // seven is a Sunday; every civil day a DateTime names is positive.
+    constexpr std::int32_t daysPerWeek = 7;
+    return (dateTimeEpochDay + dayNumberOf(moment) + 1) % daysPerWeek + 1;
+}
+
+std::int32_t wholeDaysBetween(DateTime from, DateTime to)
+{
+    return dayNumberOf(to) - dayNumberOf(from);
+}
+
+std::int32_t daysInMonth(std::int32_t year, std::int32_t month)
+{
+    if (month < 1 || month > 12) {
+        return 0;
+    }
+    const std::chrono::year_month_day_last last{
+        std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
+    return static_cast<std::int32_t>(static_cast<unsigned>(last.day()));
+}
+
+DateTime clampToDateRange(DateTime moment)
+{
+    constexpr DateTime firstDay = firstDateTimeDay;
+    constexpr DateTime lastDay = lastDateTimeDay;
+    if (std::isnan(moment)) {
+        return firstDay;
+    }
+    return std::clamp(moment, firstDay, lastDay);
+}
+
+double toLinearDays(DateTime moment)
+{
+    if (moment >= 0) {
+        return moment;
+    }
+    const double whole = std::trunc(moment);
+    return whole - (moment - whole);
+}

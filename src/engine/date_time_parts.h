@@ -1,5 +1,9 @@
 #pragma once
 
+// The calendar fields of a DateTime and the day arithmetic on it: making a
+// moment from its fields, taking it apart, the weekday, the length of a
+// month, whole days between two moments, and the supported range.
+
 #include <cstdint>
 
 #include "core/date_time.h"
@@ -36,3 +40,23 @@ std::int32_t secondOf(DateTime moment);
 // Days from 1899-12-30 to the calendar day of the moment (negative before it),
 // with the same rounding as partsOf.
 std::int32_t dayNumberOf(DateTime moment);
+
+// 1 = Sunday .. 7 = Saturday.
+std::int32_t weekdayOf(DateTime moment);
+
+// Calendar days from the day of `from` to the day of `to` (negative when `to`
+// is earlier); the times of day do not count.
+std::int32_t wholeDaysBetween(DateTime from, DateTime to);
+
+// Days of a month of the proleptic Gregorian calendar; 0 for a month number
+// outside 1..12, so that no caller counts days of a month that does not exist.
+std::int32_t daysInMonth(std::int32_t year, std::int32_t month);
+
+// The moment limited to 0100-01-01 (-657434) .. 9999-12-31 (2958465). NaN,
+// which lies on neither side, gives the lower end.
+DateTime clampToDateRange(DateTime moment);
+
+// A value that orders moments as time runs. Below zero the whole part of a
+// DateTime counts backwards while its fraction counts forwards, so the raw
+// numbers do not sort; this turns -1.25 (1899-12-29 06:00) into -0.75.
+double toLinearDays(DateTime moment);

@@ -1,6 +1,5 @@
 #include "engine/day_mansion.h"
 
-#include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"
 
 namespace {

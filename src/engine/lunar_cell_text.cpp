@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/app_state.h"
-#include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"
 #include "engine/gregorian_festival.h"
 #include "engine/lunar_day_name.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/date_range.h"
+#include "engine/date_time_parts.h"
 
 namespace {
 

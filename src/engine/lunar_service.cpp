@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/date_range.h"
+#include "engine/date_time_parts.h"
 #include "engine/lunar_moment.h"
 #include "lunarcal/chinese_calendar.h"
 #include "lunarcal/moment_days.h"

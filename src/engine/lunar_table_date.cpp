@@ -1,7 +1,5 @@
 #include "engine/lunar_table_date.h"
 
-#include "engine/date_range.h"
-#include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_month_walk.h"
 #include "engine/lunar_year_row.h"

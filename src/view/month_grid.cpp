@@ -1,9 +1,7 @@
 #include "view/month_grid.h"
 
 #include "core/app_state.h"
-#include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"
-#include "engine/gregorian_month.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 

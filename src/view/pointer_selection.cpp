@@ -2,7 +2,6 @@
 
 #include "core/app_state.h"
 #include "engine/date_time_parts.h"
-#include "engine/gregorian_month.h"
 #include "engine/lunar_service.h"
 #include "ui/main_window.h"
 #include "ui/pending_events.h"

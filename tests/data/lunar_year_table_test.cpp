@@ -6,7 +6,6 @@
 
 #include "core/app_state.h"
 #include "data/lunar_year_table.h"
-#include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_year_row.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/date_time_parts.h"
-#include "engine/gregorian_month.h"
 
 namespace {
 
@@ -160,6 +160,119 @@ TEST(GregorianMonth, DaysOfAMonth)
                           {2023, 12, 31}, {100, 2, 28}, {2023, 0, 0}, {2023, 13, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(daysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+    }
+}
+
+constexpr std::int32_t sunday = 1;
+constexpr std::int32_t monday = 2;
+constexpr std::int32_t thursday = 5;
+constexpr std::int32_t friday = 6;
+constexpr std::int32_t saturday = 7;
+
+TEST(DateTimeDays, Weekday)
+{
+    struct Case {
+        DateTime moment;
+        std::int32_t weekday;
+    };
+    const Case cases[] = {
+        {makeDateTime(1899, 12, 30), saturday},
+        {makeDateTime(1899, 12, 31), sunday},
+        {makeDateTime(1900, 1, 1), monday},
+        {-1.25, friday}, // 1899-12-29 06:00
+        {-0.75, saturday}, // 1899-12-30 18:00
+        {makeDateTime(2000, 1, 1, 23, 59, 59), saturday},
+        {makeDateTime(2024, 5, 12), sunday},
+        {makeDateTime(2024, 11, 28), thursday},
+        {makeDateTime(100, 1, 1), friday},
+        {makeDateTime(9999, 12, 31), friday},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(weekdayOf(c.moment), c.weekday) << c.moment;
+    }
+}
+
+TEST(DateTimeDays, WeekdaysRunThroughTheCycleDayByDay)
+{
+    std::int32_t expected = weekdayOf(makeDateTime(100, 1, 1));
+    for (DateTime day = -657434; day <= 2958465; day += 97) {
+        const std::int32_t weekday = weekdayOf(day);
+        ASSERT_GE(weekday, 1);
+        ASSERT_LE(weekday, 7);
+        ASSERT_EQ(weekday, expected) << day;
+        expected = (expected - 1 + 97) % 7 + 1;
+    }
+}
+
+TEST(DateTimeDays, WholeDaysBetweenCountsCalendarDays)
+{
+    struct Case {
+        DateTime from, to;
+        std::int32_t days;
+    };
+    const Case cases[] = {
+        {makeDateTime(2000, 1, 1), makeDateTime(2000, 1, 2), 1},
+        {makeDateTime(2000, 1, 2), makeDateTime(2000, 1, 1), -1},
+        {makeDateTime(2000, 1, 1, 23), makeDateTime(2000, 1, 2, 1), 1},
+        {makeDateTime(2000, 1, 1, 1), makeDateTime(2000, 1, 1, 23), 0},
+        {-1.25, 0.0, 1},
+        {0.0, -1.25, -1},
+        {-1.25, -1.75, 0},
+        {makeDateTime(1881, 1, 29), makeDateTime(2000, 1, 1), 43435},
+        {makeDateTime(100, 1, 1), makeDateTime(9999, 12, 31), 3615899},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wholeDaysBetween(c.from, c.to), c.days) << c.from << " -> " << c.to;
+    }
+}
+
+TEST(DateRange, ClampLimitsToTheSupportedYears)
+{
+    struct Case {
+        DateTime moment, clamped;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {-6908, -6908},
+        {-657434, -657434},
+        {-657435, -657434},
+        {-1e12, -657434},
+        {2958465, 2958465},
+        {2958465.5, 2958465},
+        {1e12, 2958465},
+        {std::numeric_limits<double>::quiet_NaN(), -657434},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clampToDateRange(c.moment), c.clamped) << c.moment;
+    }
+}
+
+TEST(DateRange, LinearDaysTurnTheBackwardWholePartAround)
+{
+    struct Case {
+        DateTime moment;
+        double linear;
+    };
+    const Case cases[] = {
+        {-1.25, -0.75}, {-2.75, -1.25}, {-3, -3}, {-6908, -6908}, {0, 0}, {5.5, 5.5}, {-0.5, 0.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toLinearDays(c.moment), c.linear) << c.moment;
+    }
+}
+
+// Comparisons go through linear days; they must follow the clock across day
+// zero, where the raw values do not.
+TEST(DateRange, LinearDaysFollowTheClockAcrossDayZero)
+{
+    std::vector<double> linear;
+    for (std::int32_t day = 26; day <= 31; ++day) {
+        for (std::int32_t hour = 0; hour < 24; hour += 3) {
+            linear.push_back(toLinearDays(makeDateTime(1899, 12, day, hour)));
+        }
+    }
+    for (std::size_t i = 1; i < linear.size(); ++i) {
+        EXPECT_DOUBLE_EQ(linear[i] - linear[i - 1], 0.125) << i;
     }
 }
 

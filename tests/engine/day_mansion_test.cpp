@@ -7,7 +7,6 @@
 
 #include "core/app_state.h"
 #include "data/mansion_tables.h"
-#include "engine/date_time_days.h"
 #include "engine/date_time_parts.h"
 #include "engine/day_mansion.h"
 

@@ -10,7 +10,6 @@
 #include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
-#include "engine/gregorian_month.h"
 #include "engine/lunar_cell_text.h"
 #include "reference_files.h"
 

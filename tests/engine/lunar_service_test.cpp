@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "engine/date_range.h"
 #include "engine/date_time_parts.h"
 
 namespace {
