@@ -78,7 +78,6 @@ std::int32_t monthOf(DateTime moment) { return partsOf(moment).month; }
 std::int32_t dayOf(DateTime moment) { return partsOf(moment).day; }
 std::int32_t hourOf(DateTime moment) { return partsOf(moment).hour; }
 std::int32_t minuteOf(DateTime moment) { return partsOf(moment).minute; }
-std::int32_t secondOf(DateTime moment) { return partsOf(moment).second; }
 
 std::int32_t dayNumberOf(DateTime moment) { return splitToSecond(moment).day; }
 

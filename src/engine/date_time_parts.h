@@ -35,7 +35,6 @@ std::int32_t monthOf(DateTime moment);
 std::int32_t dayOf(DateTime moment);
 std::int32_t hourOf(DateTime moment);
 std::int32_t minuteOf(DateTime moment);
-std::int32_t secondOf(DateTime moment);
 
 // Days from 1899-12-30 to the calendar day of the moment (negative before it),
 // with the same rounding as partsOf.

@@ -55,7 +55,6 @@ TEST(DateTimeParts, SingleFieldAccessorsAgreeWithParts)
     EXPECT_EQ(dayOf(moment), 5);
     EXPECT_EQ(hourOf(moment), 4);
     EXPECT_EQ(minuteOf(moment), 3);
-    EXPECT_EQ(secondOf(moment), 2);
 }
 
 struct OutOfRangeFields {
