@@ -95,8 +95,7 @@ TEST_F(DayOfficer, EachMonthRepeatsOneDayAndOtherwiseAdvancesByOne)
         std::int32_t previous = state.officerIndex;
         for (std::int32_t month = 1; month <= 12; ++month) {
             std::int32_t repeats = 0;
-            const std::int32_t length = dayOf(makeDateTime(year, month, 31));  // day 31 is limited to the last
-            for (std::int32_t day = 1; day <= length; ++day) {
+            for (std::int32_t day = 1; day <= daysInMonth(year, month); ++day) {
                 dayOfficer(state, year, month, day);
                 const std::int32_t current = state.officerIndex;
                 if (current == previous) {
