@@ -45,7 +45,10 @@ std::string lunarCellText(AppState& state, std::int32_t day)
     replaceWhenSet(state.cellLunarMonthName, lunarMonthNameOf(lunar.month));
     const std::string monthStart = monthStartText(state, *found);
     state.cellText = lunarDayName(lunar.day);
-    state.cellSolarTerm = solarTermName(lunar.year, lunar.month, lunar.day, lunar.isLeap);
+    // The term of the cell's own day: where the table's lunar date differs
+    // from the astronomical one, asking by the lunar date would put the term
+    // on another day.
+    state.cellSolarTerm = solarTermNameOnDay(state.cellDate);
     state.cellLunarFestival = lunarFestivalName(lunar.month, lunar.day);
     state.viewDay = day;
     state.cellGregorianFestival = gregorianFestivalName(state.viewMonth, day, weekdayOf(state.cellDate));

@@ -76,6 +76,16 @@ std::string solarTermName(std::int32_t lunarYear, std::int32_t month, std::int32
     return term ? lunarcal::solarTermNameOf(*term) : std::string{};
 }
 
+std::string solarTermNameOnDay(DateTime moment)
+{
+    const std::optional<lunarcal::LocalJulianDay> local = localJulianDayOf(moment);
+    if (!local) {
+        return {};
+    }
+    const std::optional<std::int32_t> term = sharedCalendar().solarTermOnDay(lunarcal::civilDayOfMoment(*local));
+    return term ? lunarcal::solarTermNameOf(*term) : std::string{};
+}
+
 StemBranchNames stemBranchNames(DateTime moment)
 {
     const std::optional<lunarcal::Pillars> pillars = pillarsOf(moment);

@@ -42,6 +42,10 @@ std::int32_t lunarMonthLength(std::int32_t lunarYear, std::int32_t month, bool i
 // 13, a lunar year outside 99..9999) has no term: the empty text.
 std::string solarTermName(std::int32_t lunarYear, std::int32_t month, std::int32_t day, bool isLeap);
 
+// The name of the solar term whose moment falls on the civil day of `moment`,
+// or the empty text when none does or the moment is NaN or out of range.
+std::string solarTermNameOnDay(DateTime moment);
+
 // The four pillars of a moment, two characters each ("甲子").
 struct StemBranchNames {
     std::string year;

@@ -84,6 +84,42 @@ TEST_F(LunarCellText, CellFieldsOfOneDay)
     EXPECT_EQ(state.cellGregorianFestival, "元旦");
 }
 
+// The term of a cell is the term of its own civil day, also in the months
+// where the table's lunar date differs from the astronomical one.
+TEST_F(LunarCellText, EveryTermOfTheCheckDataIsOnItsOwnDayAndNotBesideIt)
+{
+    std::int32_t checked = 0;
+    for (const reference::TermMoment& term : reference::termMoments()) {
+        const reference::GregorianDay& day = term.day;
+        cellTextOf(day.year, day.month, day.day);
+        EXPECT_EQ(state.cellSolarTerm, term.name) << reference::dateText(day);
+        for (const DateTime beside : {state.cellDate - 1, state.cellDate + 1}) {
+            cellTextOf(yearOf(beside), monthOf(beside), dayOf(beside));
+            EXPECT_EQ(state.cellSolarTerm, "") << "beside " << reference::dateText(day);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 864);
+}
+
+TEST_F(LunarCellText, TermsStayOnTheirDaysWhereTheTableLeavesTheAstronomy)
+{
+    struct TermDay {
+        std::int32_t year, month, day;
+        const char* term;
+    };
+    // The table puts the leap month of 2033 after month 7, the rules after
+    // month 11: the table's lunar dates of these days are a month off.
+    const TermDay cases[] = {
+        {2033, 9, 7, "白露"}, {2033, 9, 23, "秋分"}, {2033, 10, 6, ""},     {2033, 10, 8, "寒露"},
+        {2033, 10, 23, "霜降"}, {2033, 12, 21, "冬至"}, {2034, 1, 5, "小寒"},
+    };
+    for (const TermDay& c : cases) {
+        cellTextOf(c.year, c.month, c.day);
+        EXPECT_EQ(state.cellSolarTerm, c.term) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
 TEST_F(LunarCellText, DaysOutsideTheTableGiveNoTextAndLeaveTheCellAlone)
 {
     cellTextOf(2024, 2, 10);
