@@ -1,0 +1,78 @@
+// Painting a whole month on the date canvas with the stem-branch, officer and
+// mansion lines on: once the calendar knows the year (warm), and for a year
+// the calendar has not computed yet (cold).
+
+#include "core/app_state.h"
+#include "data/lunar_year_table.h"
+#include "data/mansion_tables.h"
+#include "data/month_branch_table.h"
+#include "data/officer_tables.h"
+#include "ui/main_window.h"
+#include "view/canvas_header.h"
+#include "view/month_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The window with every option ticked and the header drawn, as the user has it.
+struct PaintedWindow {
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+
+    PaintedWindow()
+    {
+        buildMonthBranchTable(state);
+        buildOfficerTables(state);
+        buildMansionTables(state);
+        buildLunarYearTable(state);
+        window = std::make_unique<MainWindow>(state);
+        window->stemBranchOption->setChecked(true);
+        window->dayOfficerOption->setChecked(true);
+        window->mansionOption->setChecked(true);
+        paintCanvasHeader(state);
+    }
+};
+
+void BM_PaintMonthWarm(benchmark::State& benchmarkState)
+{
+    PaintedWindow painted;
+    paintMonth(painted.state, 2024, 10, 1);
+    for (auto _ : benchmarkState) {
+        clearDayGrid(painted.state);
+        paintMonth(painted.state, 2024, 10, 15);
+    }
+}
+BENCHMARK(BM_PaintMonthWarm)->Unit(benchmark::kMillisecond);
+
+// Every iteration paints a month of a year four years after the last one, so
+// neither the year nor its neighbours, which the lunar months reach into, are
+// known to the calendar yet.
+void BM_PaintMonthCold(benchmark::State& benchmarkState)
+{
+    PaintedWindow painted;
+    int year = 1901;
+    for (auto _ : benchmarkState) {
+        clearDayGrid(painted.state);
+        paintMonth(painted.state, year, 10, 15);
+        year += 4;
+    }
+}
+BENCHMARK(BM_PaintMonthCold)->Iterations(36)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
