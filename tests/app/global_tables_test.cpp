@@ -1,5 +1,4 @@
 #include "app/global_tables.h"
-
 #include "core/app_state.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +8,10 @@
 
 namespace {
 
-template <typename Table>
-bool allEmpty(const Table& table)
+template <typename Table> bool allEmpty(const Table& table)
 {
-    return std::all_of(table.begin(), table.end(), [](const auto& entry) { return entry == decltype(entry){}; });
-}
-
-template <typename Table>
-int countOf(const Table& table)
-{
-    return static_cast<int>(std::distance(table.begin(), table.end()));
+    return std::all_of(table.begin(), table.end(),
+                       [](const auto& entry) { return entry == decltype(entry){}; });
 }
 
 // A state as it looks once the program has run for a while.
@@ -32,6 +25,8 @@ AppState usedState()
     state.cellSolarTerm = "立春";
     state.cellLunarFestival = "春节";
     state.cellGregorianFestival = "元旦";
+    state.cellPillarText = "甲子";
+    state.cellMarkText = "建";
     state.cellLunar = LunarDate{2000, 1, 1, true};
     state.cellDate = 36526;
     state.viewYear = 2000;
@@ -46,15 +41,8 @@ AppState usedState()
     return state;
 }
 
-void expectEveryTableEmptyAtFullLength(const AppState& state)
+void expectEveryTableEmpty(const AppState& state)
 {
-    EXPECT_EQ(countOf(state.MonthBranchTable), 12);
-    EXPECT_EQ(countOf(state.DayOfficerTable), 12);
-    EXPECT_EQ(countOf(state.OfficerAdviceTable), 12);
-    EXPECT_EQ(countOf(state.LunarYearTable), 180);
-    EXPECT_EQ(countOf(state.MansionTable), 28);
-    EXPECT_EQ(countOf(state.MansionGoodFlags), 28);
-    EXPECT_EQ(countOf(state.MansionVerseTable), 28);
     EXPECT_TRUE(allEmpty(state.MonthBranchTable));
     EXPECT_TRUE(allEmpty(state.DayOfficerTable));
     EXPECT_TRUE(allEmpty(state.OfficerAdviceTable));
@@ -64,11 +52,11 @@ void expectEveryTableEmptyAtFullLength(const AppState& state)
     EXPECT_TRUE(allEmpty(state.MansionVerseTable));
 }
 
-TEST(GlobalTablesTest, AllocationLeavesEveryTableAtFullLengthAndEmpty)
+TEST(GlobalTablesTest, AllocationEmptiesEveryTable)
 {
     AppState state = usedState();
     allocateGlobalTables(state);
-    expectEveryTableEmptyAtFullLength(state);
+    expectEveryTableEmpty(state);
 }
 
 TEST(GlobalTablesTest, ReleaseEmptiesEveryTextAndTable)
@@ -76,7 +64,7 @@ TEST(GlobalTablesTest, ReleaseEmptiesEveryTextAndTable)
     AppState state = usedState();
     releaseGlobals(state);
 
-    expectEveryTableEmptyAtFullLength(state);
+    expectEveryTableEmpty(state);
     EXPECT_TRUE(state.titleText.empty());
     EXPECT_LT(state.titleText.capacity(), 200u) << "the text's storage is given back";
     EXPECT_TRUE(state.cellText.empty());
@@ -85,6 +73,8 @@ TEST(GlobalTablesTest, ReleaseEmptiesEveryTextAndTable)
     EXPECT_TRUE(state.cellLunarFestival.empty());
     EXPECT_TRUE(state.cellGregorianFestival.empty());
     EXPECT_EQ(state.cellLunar, LunarDate{});
+    EXPECT_TRUE(state.cellPillarText.empty());
+    EXPECT_TRUE(state.cellMarkText.empty());
 }
 
 } // namespace

@@ -1,12 +1,14 @@
-#include "app/program.h"
-
-#include "core/app_state.h"
 #include "app/global_tables.h"
+#include "app/program.h"
+#include "core/app_state.h"
+#include "engine/current_date_time.h"
+#include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTextBrowser>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -63,17 +65,29 @@ TEST_F(ProgramTest, LoopEndedAnotherWayStillReleasesOnceAndClosesTheWindow)
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
-TEST_F(ProgramTest, TablesAreEmptyAtFullLengthWhenTheWindowAppears)
+TEST_F(ProgramTest, OpensOnTodaysMonthWithTodayHighlightedFromFreshTables)
 {
     state.LunarYearTable.at(1) = "stale";
-    state.MansionGoodFlags.at(28) = 1;
-    bool emptyWhenShown = false;
+    state.MansionTable.at(28) = "stale";
+    std::string firstRow;
+    std::string lastMansion;
+    const DateTime started = currentDateTime();
     onceTheLoopRuns([&] {
-        emptyWhenShown = state.LunarYearTable.at(1).empty() && state.MansionGoodFlags.at(28) == 0;
+        firstRow = state.LunarYearTable.at(1);
+        lastMansion = state.MansionTable.at(28);
+        const DateTime shown = state.selectedMoment;
+        EXPECT_GE(shown, started);
+        EXPECT_LE(shown, currentDateTime());
+        EXPECT_EQ(state.viewYear, yearOf(shown));
+        EXPECT_EQ(state.viewMonth, monthOf(shown));
+        EXPECT_EQ(state.selectedDay, dayOf(shown));
+        EXPECT_EQ(state.cellWidth, 60);
+        EXPECT_EQ(state.cellHeight, 52);
         state.mainWindow->close();
     });
     runCountingReleases();
-    EXPECT_TRUE(emptyWhenShown);
+    EXPECT_EQ(firstRow.substr(0, 8), "18810130");
+    EXPECT_EQ(lastMansion, "轸");
 }
 
 TEST_F(ProgramTest, WindowOpensWithItsTitleAndTheBundledPage)
