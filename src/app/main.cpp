@@ -1,5 +1,5 @@
-#include "core/app_state.h"
 #include "app/program.h"
+#include "core/app_state.h"
 
 #include <QApplication>
 

@@ -1,16 +1,16 @@
 #include "app/picture_box_presses.h"
 
 #include "core/app_state.h"
+#include "engine/date_time_text.h"
 #include "ui/main_window.h"
 #include "ui/maker.h"
-#include "engine/date_time_text.h"
 
 #include <QPlainTextEdit>
 
 void showTitleAndDate(AppState& state, DateTime now)
 {
-    state.mainWindow->textPanel->setPlainText(QString::fromStdString(state.titleText) + '\n'
-                                              + QString::fromStdString(dateTimeText(now)));
+    state.mainWindow->textPanel->setPlainText(QString::fromStdString(state.titleText) + '\n' +
+                                              QString::fromStdString(dateTimeText(now)));
 }
 
 void showMakerGreeting(AppState& state)

@@ -1,12 +1,12 @@
 #include "app/skinned_frame.h"
 
-#include "core/app_state.h"
 #include "app/frame_picture.h"
-#include "ui/message_box.h"
-#include "ui/retained_canvas.h"
 #include "app/title_bar_geometry.h"
 #include "app/window_drag.h"
 #include "app/window_shape.h"
+#include "core/app_state.h"
+#include "ui/message_box.h"
+#include "ui/retained_canvas.h"
 
 #include <QToolTip>
 #include <QVariant>
@@ -136,8 +136,7 @@ void removeButtonTip(RetainedCanvas* canvas, QPoint pointer)
 
 } // namespace
 
-void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas,
-                      const QByteArray& iconBytes)
+void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes)
 {
     recordFrame(state, window, canvas);
     if (!state.mainFramedWindow)
@@ -173,8 +172,7 @@ void trackTitleButtons(AppState& state, QWidget* window, RetainedCanvas* canvas,
         return;
     if (insideMinimiseButton(pointer, place)) {
         showButtonTip(canvas, pointer, QStringLiteral("最小化"));
-        drawFramePicture(canvas, QStringLiteral("MinimiseButtonHot"),
-                         minimiseButtonFace(canvas->width()));
+        drawFramePicture(canvas, QStringLiteral("MinimiseButtonHot"), minimiseButtonFace(canvas->width()));
     } else {
         drawFramePicture(canvas, QStringLiteral("MinimiseButton"), minimiseButtonFace(canvas->width()));
     }

@@ -17,8 +17,7 @@ class RetainedCanvas;
 // destroyed and a message says so.
 //
 // `state` must outlive the windows it records.
-void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas,
-                      const QByteArray& iconBytes);
+void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes);
 
 // Pointer moved over the frame canvas to `pointer` (screen coordinates):
 // lights the button under it and shows that button's tooltip.

@@ -22,30 +22,30 @@ bool strictlyBetween(int value, int low, int high)
 bool insideCloseButton(QPoint pointer, const QRect& window)
 {
     const int right = window.left() + window.width();
-    return strictlyBetween(pointer.x(), right - closeLeftFromRight, right - closeRightFromRight)
-        && strictlyBetween(pointer.y(), window.top() + buttonTop, window.top() + buttonBottom);
+    return strictlyBetween(pointer.x(), right - closeLeftFromRight, right - closeRightFromRight) &&
+        strictlyBetween(pointer.y(), window.top() + buttonTop, window.top() + buttonBottom);
 }
 
 bool insideMinimiseButton(QPoint pointer, const QRect& window)
 {
     const int right = window.left() + window.width();
-    return strictlyBetween(pointer.x(), right - minimiseLeftFromRight, right - closeLeftFromRight)
-        && strictlyBetween(pointer.y(), window.top() + buttonTop, window.top() + buttonBottom);
+    return strictlyBetween(pointer.x(), right - minimiseLeftFromRight, right - closeLeftFromRight) &&
+        strictlyBetween(pointer.y(), window.top() + buttonTop, window.top() + buttonBottom);
 }
 
 bool insideDragBand(QPoint pointer, const QRect& window)
 {
     const int right = window.left() + window.width();
-    return strictlyBetween(pointer.x(), window.left(), right - dragBandRightFromRight)
-        && strictlyBetween(pointer.y(), window.top(), window.top() + dragBandBottom);
+    return strictlyBetween(pointer.x(), window.left(), right - dragBandRightFromRight) &&
+        strictlyBetween(pointer.y(), window.top(), window.top() + dragBandBottom);
 }
 
 bool outsideDateCanvas(QPoint pointer, const QRect& window, const QRect& canvas)
 {
     const int left = window.left() + canvas.left();
     const int top = window.top() + canvas.top();
-    return pointer.x() < left || pointer.x() > left + canvas.width()
-        || pointer.y() < top || pointer.y() > top + canvas.height();
+    return pointer.x() < left || pointer.x() > left + canvas.width() || pointer.y() < top ||
+        pointer.y() > top + canvas.height();
 }
 
 QRect closeButtonFace(int canvasWidth)

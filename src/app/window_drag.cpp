@@ -12,8 +12,10 @@ namespace {
 class PointerDrag : public QObject {
 public:
     PointerDrag(QWidget* window, QWidget* grabber, QPoint pointer)
-        : QObject(grabber), window_(window), pressPointer_(pointer),
-          pressWindowPosition_(window->pos())
+        : QObject(grabber)
+        , window_(window)
+        , pressPointer_(pointer)
+        , pressWindowPosition_(window->pos())
     {
         setObjectName(objectNameOfDrag());
         grabber->installEventFilter(this);

@@ -1,11 +1,11 @@
 #include "app/window_events.h"
 
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
 #include "app/picture_box_presses.h"
-#include "ui/retained_canvas.h"
 #include "app/skinned_frame.h"
 #include "engine/current_date_time.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+#include "ui/retained_canvas.h"
 #include "view/pointer_selection.h"
 
 void bindWindowEvents(AppState& state, MainWindow& window)

@@ -4,12 +4,12 @@
 // procedure and handler. A leaf header: plain fields and forward declarations
 // only, so that the lower folders may read the fields they work on.
 
-#include <cstdint>
-#include <string>
-
 #include "core/date_time.h"
 #include "core/fixed_table.h"
 #include "core/lunar_date.h"
+
+#include <cstdint>
+#include <string>
 
 class QWidget;
 class RetainedCanvas;

@@ -8,8 +8,7 @@
 // A table of fixed length whose entries are numbered from 1, as every table of
 // the calendar is. Reaching outside the table is a programming error: it stops
 // the program at once instead of reading a neighbour's memory.
-template <typename T, std::size_t N>
-class FixedTable {
+template <typename T, std::size_t N> class FixedTable {
 public:
     static constexpr int length = static_cast<int>(N);
 

@@ -32,8 +32,8 @@ void lookLikeLabel(QLabel* label, const ControlLook& look)
 }
 
 template <typename Label>
-Label* makeLabelOfKind(QWidget* parent, const QString& name, const QRect& geometry,
-                       const QString& caption, const ControlLook& look)
+Label* makeLabelOfKind(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+                       const ControlLook& look)
 {
     auto* label = new Label(caption, parent);
     place(label, name, geometry);
@@ -49,8 +49,8 @@ void place(QWidget* control, const QString& name, const QRect& geometry)
     control->setGeometry(geometry);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry,
-                  const QString& caption, const ControlLook& look)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+                  const ControlLook& look)
 {
     return makeLabelOfKind<QLabel>(parent, name, geometry, caption, look);
 }
@@ -61,20 +61,17 @@ PressLabel* makePressLabel(QWidget* parent, const QString& name, const QRect& ge
     return makeLabelOfKind<PressLabel>(parent, name, geometry, caption, look);
 }
 
-ShapeBox* makeShapeBox(QWidget* parent, const QString& name, const QRect& geometry,
-                       const QColor& inside)
+ShapeBox* makeShapeBox(QWidget* parent, const QString& name, const QRect& geometry, const QColor& inside)
 {
     auto* box = new ShapeBox(shapeOutline, inside, parent);
     place(box, name, geometry);
     return box;
 }
 
-SpinEdit* makeSpinEdit(QWidget* parent, const SpinBoxDefinition& definition,
-                       const ControlLook& look)
+SpinEdit* makeSpinEdit(QWidget* parent, const SpinBoxDefinition& definition, const ControlLook& look)
 {
     auto* box = new SpinEdit(parent);
-    place(box, definition.name,
-          definition.geometry.adjusted(0, 0, SpinEdit::spinButtonWidth, 0));
+    place(box, definition.name, definition.geometry.adjusted(0, 0, SpinEdit::spinButtonWidth, 0));
     applyLook(box, QPalette::Text, QPalette::Base, look);
     box->setAlignment(look.alignment);
     box->setMaxLength(definition.maxLength);

@@ -28,12 +28,11 @@ struct ControlLook {
 // Gives a control its name and its place inside its parent.
 void place(QWidget* control, const QString& name, const QRect& geometry);
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry,
-                  const QString& caption, const ControlLook& look);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+                  const ControlLook& look);
 PressLabel* makePressLabel(QWidget* parent, const QString& name, const QRect& geometry,
                            const QString& caption, const ControlLook& look);
-ShapeBox* makeShapeBox(QWidget* parent, const QString& name, const QRect& geometry,
-                       const QColor& inside);
+ShapeBox* makeShapeBox(QWidget* parent, const QString& name, const QRect& geometry, const QColor& inside);
 
 // A number box. `geometry` is the place of its text part; the spin buttons
 // sit inside its right edge, so the box is wider by their width.
@@ -45,8 +44,7 @@ struct SpinBoxDefinition {
     int spinMinimum;
     int spinMaximum;
 };
-SpinEdit* makeSpinEdit(QWidget* parent, const SpinBoxDefinition& definition,
-                       const ControlLook& look);
+SpinEdit* makeSpinEdit(QWidget* parent, const SpinBoxDefinition& definition, const ControlLook& look);
 
 // The font called 9 pt (12 pixels) and 10.5 pt (14 pixels) in the definition.
 QFont songNinePoint();

@@ -125,8 +125,8 @@ void MainWindow::buildInfoArea()
     infoFrame = makeShapeBox(this, QStringLiteral("外形框4"), QRect(8, 40, 160, 100), panelGrey);
     label1 = makeLabel(this, QStringLiteral("标签1"), QRect(12, 43, 150, 18), {}, infoText(navy));
     label2 = makeLabel(this, QStringLiteral("标签2"), QRect(12, 62, 150, 18), {}, infoText(navy));
-    label4 = makeLabel(this, QStringLiteral("标签4"), QRect(12, 81, 150, 18), {},
-                       infoText(navy, Qt::AlignCenter));
+    label4 =
+        makeLabel(this, QStringLiteral("标签4"), QRect(12, 81, 150, 18), {}, infoText(navy, Qt::AlignCenter));
     label3 = makeLabel(this, QStringLiteral("标签3"), QRect(12, 100, 150, 18), {}, infoText(orange));
     resultBox = new QLineEdit(this);
     place(resultBox, QStringLiteral("结果编辑框"), QRect(12, 119, 150, 18));
@@ -148,15 +148,15 @@ void MainWindow::buildWebArea()
 
 void MainWindow::buildMonthArea()
 {
-    static const std::array<QString, 7> names{
-        QStringLiteral("星期日"), QStringLiteral("星期一"), QStringLiteral("星期二"),
-        QStringLiteral("星期三"), QStringLiteral("星期四"), QStringLiteral("星期五"),
-        QStringLiteral("星期六")};
+    static const std::array<QString, 7> names{QStringLiteral("星期日"), QStringLiteral("星期一"),
+                                              QStringLiteral("星期二"), QStringLiteral("星期三"),
+                                              QStringLiteral("星期四"), QStringLiteral("星期五"),
+                                              QStringLiteral("星期六")};
     static constexpr std::array<int, 7> lefts{8, 68, 128, 186, 246, 306, 365};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QColor text = i == 0 ? QColor(255, 0, 0) : i == 6 ? QColor(0, 0, 255) : black;
-        weekdayCaptions.at(i) = makeLabel(this, names.at(i), QRect(lefts.at(i), 144, 61, 24),
-                                          names.at(i), {text, white, Qt::AlignCenter, {}});
+        weekdayCaptions.at(i) = makeLabel(this, names.at(i), QRect(lefts.at(i), 144, 61, 24), names.at(i),
+                                          {text, white, Qt::AlignCenter, {}});
     }
     dateCanvas = new RetainedCanvas(this);
     place(dateCanvas, QStringLiteral("日期画板"), QRect(8, 148, 421, 345));
@@ -203,21 +203,21 @@ void MainWindow::buildEntryBoxes()
 
     const ControlLook yearLook{navy, white, leftMiddle, songTenAndHalfPoint()};
     const ControlLook smallBoxLook{navy, white, Qt::AlignCenter, songTenAndHalfPoint()};
-    yearBox = makeNumberWithUnit(this, {QStringLiteral("年编辑框"), QRect(560, 206, 35, 22),
-                                        QStringLiteral("2000"), 4, 100, 9999},
-                                 yearLook, QStringLiteral("年"), QRect(618, 207, 12, 18));
-    monthBox = makeNumberWithUnit(this, {QStringLiteral("月编辑框"), QRect(573, 230, 22, 22),
-                                         QStringLiteral("1"), 2, 1, 12},
-                                  smallBoxLook, QStringLiteral("月"), QRect(618, 230, 12, 18));
-    dayBox = makeNumberWithUnit(this, {QStringLiteral("日编辑框"), QRect(573, 254, 22, 22),
-                                       QStringLiteral("1"), 2, 1, 31},
-                                smallBoxLook, QStringLiteral("日"), QRect(618, 253, 12, 18));
-    hourBox = makeNumberWithUnit(this, {QStringLiteral("时编辑框"), QRect(573, 278, 22, 22),
-                                        QStringLiteral("1"), 2, 0, 23},
-                                 smallBoxLook, QStringLiteral("时"), QRect(618, 276, 12, 18));
-    minuteBox = makeNumberWithUnit(this, {QStringLiteral("分编辑框"), QRect(573, 302, 22, 22),
-                                          QStringLiteral("1"), 2, 0, 59},
-                                   smallBoxLook, QStringLiteral("分"), QRect(618, 302, 12, 18));
+    yearBox = makeNumberWithUnit(
+        this, {QStringLiteral("年编辑框"), QRect(560, 206, 35, 22), QStringLiteral("2000"), 4, 100, 9999},
+        yearLook, QStringLiteral("年"), QRect(618, 207, 12, 18));
+    monthBox = makeNumberWithUnit(
+        this, {QStringLiteral("月编辑框"), QRect(573, 230, 22, 22), QStringLiteral("1"), 2, 1, 12},
+        smallBoxLook, QStringLiteral("月"), QRect(618, 230, 12, 18));
+    dayBox = makeNumberWithUnit(
+        this, {QStringLiteral("日编辑框"), QRect(573, 254, 22, 22), QStringLiteral("1"), 2, 1, 31},
+        smallBoxLook, QStringLiteral("日"), QRect(618, 253, 12, 18));
+    hourBox = makeNumberWithUnit(
+        this, {QStringLiteral("时编辑框"), QRect(573, 278, 22, 22), QStringLiteral("1"), 2, 0, 23},
+        smallBoxLook, QStringLiteral("时"), QRect(618, 276, 12, 18));
+    minuteBox = makeNumberWithUnit(
+        this, {QStringLiteral("分编辑框"), QRect(573, 302, 22, 22), QStringLiteral("1"), 2, 0, 59},
+        smallBoxLook, QStringLiteral("分"), QRect(618, 302, 12, 18));
 
     setTabOrder(yearBox, monthBox);
     setTabOrder(monthBox, dayBox);
@@ -242,8 +242,7 @@ void MainWindow::buildSheetControls()
 
     sheetGrid = makeHiddenPlaceholder(entryFrame, QStringLiteral("表格1"), QRect(23, 87, 16, 16));
     sheetData = makeHiddenPlaceholder(entryFrame, QStringLiteral("数据源1"), QRect(16, 92, 24, 22));
-    sheetStorage = makeHiddenPlaceholder(entryFrame, QStringLiteral("通用提供者1"),
-                                         QRect(44, 91, 24, 24));
+    sheetStorage = makeHiddenPlaceholder(entryFrame, QStringLiteral("通用提供者1"), QRect(44, 91, 24, 24));
 }
 
 void MainWindow::buildTextArea()
@@ -271,9 +270,9 @@ void MainWindow::buildBottomStrip()
     webLink->setFont(songFont(11));
 
     solarTermFrame = makeShapeBox(this, QStringLiteral("外形框1"), QRect(8, 504, 312, 32), white);
-    solarTermBox = makeSpinEdit(this, {QStringLiteral("节气编辑框"), QRect(19, 512, 23, 18),
-                                       QStringLiteral("1"), 2, 1, 24},
-                                {navy, white, Qt::AlignCenter, {}});
+    solarTermBox = makeSpinEdit(
+        this, {QStringLiteral("节气编辑框"), QRect(19, 512, 23, 18), QStringLiteral("1"), 2, 1, 24},
+        {navy, white, Qt::AlignCenter, {}});
     solarTermMoment = makeLabel(this, QStringLiteral("节气时间标签"), QRect(73, 515, 239, 13), {},
                                 {navy, white, leftMiddle, {}});
 

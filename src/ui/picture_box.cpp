@@ -4,7 +4,8 @@
 #include <QPainter>
 
 PictureBox::PictureBox(const QImage& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture)
+    : QWidget(parent)
+    , picture_(picture)
 {
 }
 

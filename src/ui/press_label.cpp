@@ -2,7 +2,10 @@
 
 #include <QMouseEvent>
 
-PressLabel::PressLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+PressLabel::PressLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+}
 
 void PressLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -115,7 +115,8 @@ void RetainedCanvas::clearRect(int x, int y, int width, int height)
 void RetainedCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
     x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
-    const QRect covered(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    const QRect covered(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                        QPoint(std::max(x1, x2), std::max(y1, y2)));
     paintOnBacking(covered, [&](QPainter& painter) {
         if (x1 == x2 && y1 == y2) {
             painter.fillRect(QRect(x1, y1, 1, 1), penColor_);
@@ -131,8 +132,8 @@ void RetainedCanvas::drawLine(int x1, int y1, int x2, int y2)
 void RetainedCanvas::drawRectangle(int x1, int y1, int x2, int y2)
 {
     x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
-    const QRect outline = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                                QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
+    const QRect outline =
+        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
     if (outline.isEmpty())
         return;
     paintOnBacking(outline, [&](QPainter& painter) {
@@ -227,7 +228,8 @@ void RetainedCanvas::paintEvent(QPaintEvent*)
     // The screen, and with it the device pixel ratio, may have changed since the last paint.
     matchBackingToWidget();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, backing_.devicePixelRatio() != devicePixelRatioF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          backing_.devicePixelRatio() != devicePixelRatioF());
     painter.drawImage(QPointF(0, 0), backing_);
 }
 

@@ -3,7 +3,9 @@
 #include <QPainter>
 
 ShapeBox::ShapeBox(const QColor& outline, const QColor& inside, QWidget* parent)
-    : QWidget(parent), outline_(outline), inside_(inside)
+    : QWidget(parent)
+    , outline_(outline)
+    , inside_(inside)
 {
 }
 

@@ -61,8 +61,8 @@ void SpinEdit::stepBy(int steps)
     bool isNumber = false;
     const long long current = QLineEdit::text().toLongLong(&isNumber);
     const long long start = isNumber ? current : 0;
-    const long long next = std::clamp(start + steps, static_cast<long long>(spinMinimum_),
-                                      static_cast<long long>(spinMaximum_));
+    const long long next =
+        std::clamp(start + steps, static_cast<long long>(spinMinimum_), static_cast<long long>(spinMaximum_));
     if (isNumber && next == current)
         return;
     setText(QString::number(next));

@@ -12,8 +12,7 @@ namespace {
 
 const QString separator(28, QLatin1Char('='));
 
-template <typename Table>
-QString entryOf(const Table& table, int entry)
+template <typename Table> QString entryOf(const Table& table, int entry)
 {
     if (entry < 1 || entry > Table::length)
         return {};
@@ -27,7 +26,7 @@ QString entryOf(const Table& table, int entry)
 QString adviceText(const AppState& state, int officer, int mansion)
 {
     return entryOf(state.OfficerAdviceTable, officer) + '\n' + separator + '\n' +
-           entryOf(state.MansionVerseTable, mansion);
+        entryOf(state.MansionVerseTable, mansion);
 }
 
 void writeAdvicePanel(AppState& state, int day)

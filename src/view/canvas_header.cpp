@@ -44,7 +44,7 @@ void addTitleBand(CanvasDrawing& drawing, const AppState& state, int columns, in
 QString weekdayName(int column)
 {
     return QStringLiteral("星期") +
-           (column == 0 ? QStringLiteral("日") : QString::fromStdString(chineseNumerals(column)));
+        (column == 0 ? QStringLiteral("日") : QString::fromStdString(chineseNumerals(column)));
 }
 
 QColor weekdayColor(int column)

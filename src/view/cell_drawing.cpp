@@ -36,13 +36,18 @@ void addAlmanacMarks(CanvasDrawing& drawing, const CellContent& content, const C
                      const DisplayOptions& options)
 {
     if (options.stemBranch)
-        drawing.push_back(TextItem{{place.x0 + 35, place.y0 + 2}, QString::fromStdString(content.pillar), navy, smallFont});
+        drawing.push_back(
+            TextItem{{place.x0 + 35, place.y0 + 2}, QString::fromStdString(content.pillar), navy, smallFont});
     if (options.officer)
-        drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 18}, QString::fromStdString(content.officer),
-                                   content.officerAuspicious ? orange : black, smallFont});
+        drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 18},
+                                   QString::fromStdString(content.officer),
+                                   content.officerAuspicious ? orange : black,
+                                   smallFont});
     if (options.mansion)
-        drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 34}, QString::fromStdString(content.mansion),
-                                   content.mansionAuspicious ? orange : black, smallFont});
+        drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 34},
+                                   QString::fromStdString(content.mansion),
+                                   content.mansionAuspicious ? orange : black,
+                                   smallFont});
 }
 
 void addLunarText(CanvasDrawing& drawing, const CellContent& content, const CellPlace& place,
@@ -53,9 +58,10 @@ void addLunarText(CanvasDrawing& drawing, const CellContent& content, const Cell
     const QString text = QString::fromStdString(content.lunarText);
     // With an officer or mansion column the text keeps to the left of it.
     const int x = options.officer || options.mansion
-                      ? place.x0 + 3
-                      : truncated(place.x0 + (place.width - static_cast<double>(smallFontWidth(text))) / 2);
-    drawing.push_back(TextItem{{x, place.y0 + 26}, text, isSpecialLunarText(content.lunarText) ? red : black, smallFont});
+        ? place.x0 + 3
+        : truncated(place.x0 + (place.width - static_cast<double>(smallFontWidth(text))) / 2);
+    drawing.push_back(
+        TextItem{{x, place.y0 + 26}, text, isSpecialLunarText(content.lunarText) ? red : black, smallFont});
 }
 
 } // namespace
@@ -82,11 +88,13 @@ CanvasDrawing cellDrawing(const CellContent& content, const CellPlace& place, co
 {
     CanvasDrawing drawing;
     if (fill)
-        drawing.push_back(FilledRectItem{place.x0 + 1, place.y0 + 1, place.x0 + place.width, place.y0 + place.height,
-                                         *fill, silver});
+        drawing.push_back(FilledRectItem{place.x0 + 1, place.y0 + 1, place.x0 + place.width,
+                                         place.y0 + place.height, *fill, silver});
     const QString number = QString::number(content.day);
-    drawing.push_back(TextItem{{dayNumberX(place, number, options), place.y0 + 2}, number,
-                               dayNumberColor(place.column), dayNumberFont});
+    drawing.push_back(TextItem{{dayNumberX(place, number, options), place.y0 + 2},
+                               number,
+                               dayNumberColor(place.column),
+                               dayNumberFont});
     if (content.almanacYear)
         addAlmanacMarks(drawing, content, place, options);
     addLunarText(drawing, content, place, options);

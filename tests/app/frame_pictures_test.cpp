@@ -3,10 +3,10 @@
 #include <QImageReader>
 #include <QSet>
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <vector>
 
 namespace {
@@ -47,7 +47,7 @@ int bitsPerPixelOfBmp(const char* path)
     return qFromLittleEndian<quint16>(header.constData() + 28);
 }
 
-class FramePictureTest : public ::testing::TestWithParam<PictureCase> {};
+class FramePictureTest : public ::testing::TestWithParam<PictureCase> { };
 
 TEST_P(FramePictureTest, HasItsSizeAndOnlyTheBlackOfItsCorner)
 {
@@ -59,26 +59,24 @@ TEST_P(FramePictureTest, HasItsSizeAndOnlyTheBlackOfItsCorner)
     EXPECT_EQ(bitsPerPixelOfBmp(picture.path), 24);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frame, FramePictureTest,
-    ::testing::Values(PictureCase{":/pictures/FrameTopLeft.bmp", {50, 34}, 8},
-                      PictureCase{":/pictures/FrameTop.bmp", {150, 34}, 0},
-                      PictureCase{":/pictures/FrameTopRight.bmp", {120, 34}, 8},
-                      PictureCase{":/pictures/FrameLeft.bmp", {5, 50}, 0},
-                      PictureCase{":/pictures/FrameRight.bmp", {5, 50}, 0},
-                      PictureCase{":/pictures/FrameBottomLeft.bmp", {5, 5}, 8},
-                      PictureCase{":/pictures/FrameBottom.bmp", {150, 5}, 0},
-                      PictureCase{":/pictures/FrameBottomRight.bmp", {5, 5}, 8}));
+INSTANTIATE_TEST_SUITE_P(Frame, FramePictureTest,
+                         ::testing::Values(PictureCase{":/pictures/FrameTopLeft.bmp", {50, 34}, 8},
+                                           PictureCase{":/pictures/FrameTop.bmp", {150, 34}, 0},
+                                           PictureCase{":/pictures/FrameTopRight.bmp", {120, 34}, 8},
+                                           PictureCase{":/pictures/FrameLeft.bmp", {5, 50}, 0},
+                                           PictureCase{":/pictures/FrameRight.bmp", {5, 50}, 0},
+                                           PictureCase{":/pictures/FrameBottomLeft.bmp", {5, 5}, 8},
+                                           PictureCase{":/pictures/FrameBottom.bmp", {150, 5}, 0},
+                                           PictureCase{":/pictures/FrameBottomRight.bmp", {5, 5}, 8}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, FramePictureTest,
-    ::testing::Values(PictureCase{":/pictures/MinimiseButton.bmp", {20, 21}, 0},
-                      PictureCase{":/pictures/MinimiseButtonHot.bmp", {20, 21}, 0},
-                      PictureCase{":/pictures/CloseButton.bmp", {20, 21}, 0},
-                      PictureCase{":/pictures/CloseButtonHot.bmp", {20, 21}, 0},
-                      PictureCase{":/pictures/PrintSheets.bmp", {88, 32}, 0},
-                      PictureCase{":/pictures/SaveSheets.bmp", {88, 32}, 0},
-                      PictureCase{":/pictures/Logo.bmp", {32, 32}, 0}));
+INSTANTIATE_TEST_SUITE_P(Buttons, FramePictureTest,
+                         ::testing::Values(PictureCase{":/pictures/MinimiseButton.bmp", {20, 21}, 0},
+                                           PictureCase{":/pictures/MinimiseButtonHot.bmp", {20, 21}, 0},
+                                           PictureCase{":/pictures/CloseButton.bmp", {20, 21}, 0},
+                                           PictureCase{":/pictures/CloseButtonHot.bmp", {20, 21}, 0},
+                                           PictureCase{":/pictures/PrintSheets.bmp", {88, 32}, 0},
+                                           PictureCase{":/pictures/SaveSheets.bmp", {88, 32}, 0},
+                                           PictureCase{":/pictures/Logo.bmp", {32, 32}, 0}));
 
 struct CornerCase {
     const char* path;
@@ -92,7 +90,7 @@ void PrintTo(const CornerCase& c, std::ostream* os)
     *os << c.path;
 }
 
-class CornerStepTest : public ::testing::TestWithParam<CornerCase> {};
+class CornerStepTest : public ::testing::TestWithParam<CornerCase> { };
 
 // 4, 2, 1 and 1 black pixels on the four outermost lines, each run starting
 // at the outer edge: the steps of a curved corner.
@@ -113,12 +111,11 @@ TEST_P(CornerStepTest, StepsItsBlackIntoTheOuterCorner)
                 << "pixel " << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frame, CornerStepTest,
-    ::testing::Values(CornerCase{":/pictures/FrameTopLeft.bmp", false, false},
-                      CornerCase{":/pictures/FrameTopRight.bmp", true, false},
-                      CornerCase{":/pictures/FrameBottomLeft.bmp", false, true},
-                      CornerCase{":/pictures/FrameBottomRight.bmp", true, true}));
+INSTANTIATE_TEST_SUITE_P(Frame, CornerStepTest,
+                         ::testing::Values(CornerCase{":/pictures/FrameTopLeft.bmp", false, false},
+                                           CornerCase{":/pictures/FrameTopRight.bmp", true, false},
+                                           CornerCase{":/pictures/FrameBottomLeft.bmp", false, true},
+                                           CornerCase{":/pictures/FrameBottomRight.bmp", true, true}));
 
 TEST(FramePictures, OutlineIsTheFrameColourNextToTheCut)
 {

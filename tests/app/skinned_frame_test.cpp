@@ -1,9 +1,9 @@
-#include "core/app_state.h"
 #include "app/frame_picture.h"
-#include "ui/main_window.h"
-#include "ui/retained_canvas.h"
 #include "app/skinned_frame.h"
 #include "app/window_events.h"
+#include "core/app_state.h"
+#include "ui/main_window.h"
+#include "ui/retained_canvas.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -131,8 +131,7 @@ void PrintTo(const HoverCase& c, std::ostream* os)
     *os << "pointer at " << c.x << "," << c.y;
 }
 
-class TitleButtonHoverTest : public SkinnedFrameTest,
-                             public ::testing::WithParamInterface<HoverCase> {};
+class TitleButtonHoverTest : public SkinnedFrameTest, public ::testing::WithParamInterface<HoverCase> { };
 
 TEST_P(TitleButtonHoverTest, LightsTheButtonUnderThePointerAndShowsItsTip)
 {
@@ -216,7 +215,8 @@ TEST_F(SkinnedFrameTest, OnlyTheMainWindowGetsTheMinimiseButton)
     paintWindowFrame(state, &other, otherCanvas, {});
     EXPECT_EQ(state.mainFramedWindow, window.get());
     EXPECT_EQ(state.framedWindow, &other);
-    const QImage face = otherCanvas->snapshot(1.0).copy(256, 10, 20, 21).convertToFormat(QImage::Format_RGB32);
+    const QImage face =
+        otherCanvas->snapshot(1.0).copy(256, 10, 20, 21).convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(face, picture(QStringLiteral("MinimiseButton")));
     EXPECT_EQ(otherCanvas->snapshot(1.0).copy(276, 10, 20, 21).convertToFormat(QImage::Format_RGB32),
               picture(QStringLiteral("CloseButton")));
@@ -243,7 +243,7 @@ void PrintTo(const SizeCase& c, std::ostream* os)
     *os << c.width << "x" << c.height;
 }
 
-class FrameSizeTest : public ::testing::TestWithParam<SizeCase> {};
+class FrameSizeTest : public ::testing::TestWithParam<SizeCase> { };
 
 TEST_P(FrameSizeTest, RefusesAWindowOf160By40OrLess)
 {

@@ -30,7 +30,7 @@ void PrintTo(const HitCase& c, std::ostream* os)
     *os << "pointer at " << c.x << "," << c.y;
 }
 
-class TitleBarHitTest : public ::testing::TestWithParam<HitCase> {};
+class TitleBarHitTest : public ::testing::TestWithParam<HitCase> { };
 
 TEST_P(TitleBarHitTest, FindsTheAreaUnderThePointer)
 {
@@ -45,29 +45,19 @@ TEST_P(TitleBarHitTest, FindsTheAreaUnderThePointer)
 // the drag band x 0..586, y 0..35. Every bound is exclusive.
 INSTANTIATE_TEST_SUITE_P(
     MainWindowTitleBar, TitleBarHitTest,
-    ::testing::Values(
-        HitCase{636, 20, true, false, false},
-        HitCase{627, 11, true, false, false},
-        HitCase{645, 30, true, false, false},
-        HitCase{626, 20, false, false, false},  // shared edge of the two buttons
-        HitCase{646, 20, false, false, false},
-        HitCase{636, 10, false, false, false},
-        HitCase{636, 31, false, false, false},
-        HitCase{616, 20, false, true, false},
-        HitCase{607, 11, false, true, false},
-        HitCase{625, 30, false, true, false},
-        HitCase{606, 20, false, false, false},
-        HitCase{616, 10, false, false, false},
-        HitCase{616, 31, false, false, false},
-        HitCase{600, 20, false, false, false},  // between the drag band and the buttons
-        HitCase{100, 20, false, false, true},
-        HitCase{1, 1, false, false, true},
-        HitCase{585, 34, false, false, true},
-        HitCase{0, 20, false, false, false},
-        HitCase{586, 20, false, false, false},
-        HitCase{100, 0, false, false, false},
-        HitCase{100, 35, false, false, false},
-        HitCase{-5, 20, false, false, false}));
+    ::testing::Values(HitCase{636, 20, true, false, false}, HitCase{627, 11, true, false, false},
+                      HitCase{645, 30, true, false, false},
+                      HitCase{626, 20, false, false, false}, // shared edge of the two buttons
+                      HitCase{646, 20, false, false, false}, HitCase{636, 10, false, false, false},
+                      HitCase{636, 31, false, false, false}, HitCase{616, 20, false, true, false},
+                      HitCase{607, 11, false, true, false}, HitCase{625, 30, false, true, false},
+                      HitCase{606, 20, false, false, false}, HitCase{616, 10, false, false, false},
+                      HitCase{616, 31, false, false, false},
+                      HitCase{600, 20, false, false, false}, // between the drag band and the buttons
+                      HitCase{100, 20, false, false, true}, HitCase{1, 1, false, false, true},
+                      HitCase{585, 34, false, false, true}, HitCase{0, 20, false, false, false},
+                      HitCase{586, 20, false, false, false}, HitCase{100, 0, false, false, false},
+                      HitCase{100, 35, false, false, false}, HitCase{-5, 20, false, false, false}));
 
 TEST(TitleBarGeometry, FollowsTheWindowWhereverItIs)
 {
@@ -95,7 +85,7 @@ void PrintTo(const CanvasCase& c, std::ostream* os)
     *os << "pointer at " << c.x << "," << c.y;
 }
 
-class DateCanvasExitTest : public ::testing::TestWithParam<CanvasCase> {};
+class DateCanvasExitTest : public ::testing::TestWithParam<CanvasCase> { };
 
 TEST_P(DateCanvasExitTest, TellsWhenThePointerHasLeftTheDateCanvas)
 {
@@ -104,11 +94,10 @@ TEST_P(DateCanvasExitTest, TellsWhenThePointerHasLeftTheDateCanvas)
 }
 
 // The canvas spans x 8..429 and y 148..493; its far lines still count as inside.
-INSTANTIATE_TEST_SUITE_P(
-    MainWindowDateCanvas, DateCanvasExitTest,
-    ::testing::Values(CanvasCase{200, 300, false}, CanvasCase{8, 148, false},
-                      CanvasCase{429, 493, false}, CanvasCase{7, 300, true},
-                      CanvasCase{430, 300, true}, CanvasCase{200, 147, true},
-                      CanvasCase{200, 494, true}, CanvasCase{600, 20, true}));
+INSTANTIATE_TEST_SUITE_P(MainWindowDateCanvas, DateCanvasExitTest,
+                         ::testing::Values(CanvasCase{200, 300, false}, CanvasCase{8, 148, false},
+                                           CanvasCase{429, 493, false}, CanvasCase{7, 300, true},
+                                           CanvasCase{430, 300, true}, CanvasCase{200, 147, true},
+                                           CanvasCase{200, 494, true}, CanvasCase{600, 20, true}));
 
 } // namespace

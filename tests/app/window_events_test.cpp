@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,16 +23,12 @@ protected:
         bindWindowEvents(state, *window);
     }
 
-    template <typename Control = QWidget>
-    Control* control(const QString& name) const
+    template <typename Control = QWidget> Control* control(const QString& name) const
     {
         return window->findChild<Control*>(name);
     }
 
-    QString textPanel() const
-    {
-        return control<QPlainTextEdit>(QStringLiteral("编辑框1"))->toPlainText();
-    }
+    QString textPanel() const { return control<QPlainTextEdit>(QStringLiteral("编辑框1"))->toPlainText(); }
 
     AppState state;
     std::unique_ptr<MainWindow> window;

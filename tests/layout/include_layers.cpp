@@ -21,7 +21,7 @@ AllowedIncludes projectLayers()
 std::string LayerViolation::describe() const
 {
     return file.generic_string() + ":" + std::to_string(line) + ": includes " + includedFolder +
-           "/, which its folder may not include";
+        "/, which its folder may not include";
 }
 
 namespace {

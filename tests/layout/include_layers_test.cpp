@@ -19,7 +19,8 @@ std::string listed(const std::vector<LayerViolation>& violations)
 
 TEST(IncludeLayers, NoFolderOfTheProjectIncludesOneAboveIt)
 {
-    const std::vector<LayerViolation> violations = findLayerViolations(VARNADEL_SOURCE_DIR "/src", projectLayers());
+    const std::vector<LayerViolation> violations =
+        findLayerViolations(VARNADEL_SOURCE_DIR "/src", projectLayers());
     EXPECT_TRUE(violations.empty()) << listed(violations);
 }
 
@@ -44,8 +45,9 @@ protected:
 
 TEST_F(PlantedTree, AnUpwardIncludeIsNamedWithItsFileAndLine)
 {
-    write("engine/cell.cpp", "#include \"engine/cell.h\"\n#include \"core/app_state.h\"\n\n"
-                             "#include <string>\n#include \"ui/retained_canvas.h\"\n");
+    write("engine/cell.cpp",
+          "#include \"engine/cell.h\"\n#include \"core/app_state.h\"\n\n"
+          "#include <string>\n#include \"ui/retained_canvas.h\"\n");
     write("core/app_state.h", "#pragma once\n#include \"lunarcal/astronomy.h\"\n");
     write("cli/main.cpp", "#include \"cli_run.h\"\n#  include \"app/program.h\"\n");
 

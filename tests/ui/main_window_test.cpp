@@ -19,11 +19,11 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -35,16 +35,12 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() { window = std::make_unique<MainWindow>(state); }
 
-    template <typename Control = QWidget>
-    Control* control(const QString& name) const
+    template <typename Control = QWidget> Control* control(const QString& name) const
     {
         return window->findChild<Control*>(name);
     }
 
-    QString textPanel() const
-    {
-        return control<QPlainTextEdit>(QStringLiteral("编辑框1"))->toPlainText();
-    }
+    QString textPanel() const { return control<QPlainTextEdit>(QStringLiteral("编辑框1"))->toPlainText(); }
 
     AppState state;
     std::unique_ptr<MainWindow> window;
@@ -92,8 +88,7 @@ QString shownText(const QWidget* control)
     return {};
 }
 
-class ControlDefinitionTest : public MainWindowTest,
-                              public ::testing::WithParamInterface<ControlCase> {};
+class ControlDefinitionTest : public MainWindowTest, public ::testing::WithParamInterface<ControlCase> { };
 
 TEST_P(ControlDefinitionTest, ExistsOnceWithItsPlaceContentAndState)
 {
@@ -127,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"结果编辑框", "QLineEdit", "主窗口", {12, 119, 150, 18}, "", shown, enabled},
         ControlCase{"外形框7", "ShapeBox", "主窗口", {172, 40, 470, 100}, "", shown, enabled},
         ControlCase{"外形框5", "ShapeBox", "主窗口", {172, 40, 469, 100}, "", shown, enabled},
-        ControlCase{"超文本浏览框1", "QTextBrowser", "外形框5", {1, 1, 518, 98}, "", shown,
-                    enabled}));
+        ControlCase{"超文本浏览框1", "QTextBrowser", "外形框5", {1, 1, 518, 98}, "", shown, enabled}));
 
 INSTANTIATE_TEST_SUITE_P(
     MonthPage, ControlDefinitionTest,
@@ -140,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"星期四", "QLabel", "主窗口", {246, 144, 61, 24}, "星期四", shown, enabled},
         ControlCase{"星期五", "QLabel", "主窗口", {306, 144, 61, 24}, "星期五", shown, enabled},
         ControlCase{"星期六", "QLabel", "主窗口", {365, 144, 61, 24}, "星期六", shown, enabled},
-        ControlCase{"日期画板", "RetainedCanvas", "主窗口", {8, 148, 421, 345}, "", shown,
-                    enabled}));
+        ControlCase{"日期画板", "RetainedCanvas", "主窗口", {8, 148, 421, 345}, "", shown, enabled}));
 
 INSTANTIATE_TEST_SUITE_P(
     EntryOptions, ControlDefinitionTest,
@@ -167,20 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EntryBoxes, ControlDefinitionTest,
     ::testing::Values(
-        ControlCase{"年编辑框", "SpinEdit", "主窗口", {560, 206, 35 + spinButtons, 22}, "2000",
-                    shown, enabled},
+        ControlCase{"年编辑框",
+                    "SpinEdit",
+                    "主窗口",
+                    {560, 206, 35 + spinButtons, 22},
+                    "2000",
+                    shown,
+                    enabled},
         ControlCase{"年", "QLabel", "主窗口", {618, 207, 12, 18}, "年", shown, enabled},
-        ControlCase{"月编辑框", "SpinEdit", "主窗口", {573, 230, 22 + spinButtons, 22}, "1",
-                    shown, enabled},
+        ControlCase{"月编辑框", "SpinEdit", "主窗口", {573, 230, 22 + spinButtons, 22}, "1", shown, enabled},
         ControlCase{"月", "QLabel", "主窗口", {618, 230, 12, 18}, "月", shown, enabled},
-        ControlCase{"日编辑框", "SpinEdit", "主窗口", {573, 254, 22 + spinButtons, 22}, "1",
-                    shown, enabled},
+        ControlCase{"日编辑框", "SpinEdit", "主窗口", {573, 254, 22 + spinButtons, 22}, "1", shown, enabled},
         ControlCase{"日", "QLabel", "主窗口", {618, 253, 12, 18}, "日", shown, enabled},
-        ControlCase{"时编辑框", "SpinEdit", "主窗口", {573, 278, 22 + spinButtons, 22}, "1",
-                    shown, enabled},
+        ControlCase{"时编辑框", "SpinEdit", "主窗口", {573, 278, 22 + spinButtons, 22}, "1", shown, enabled},
         ControlCase{"时", "QLabel", "主窗口", {618, 276, 12, 18}, "时", shown, enabled},
-        ControlCase{"分编辑框", "SpinEdit", "主窗口", {573, 302, 22 + spinButtons, 22}, "1",
-                    shown, enabled},
+        ControlCase{"分编辑框", "SpinEdit", "主窗口", {573, 302, 22 + spinButtons, 22}, "1", shown, enabled},
         ControlCase{"分", "QLabel", "主窗口", {618, 302, 12, 18}, "分", shown, enabled}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"外形框3", "ShapeBox", "主窗口", {436, 342, 206, 194}, "", shown, enabled},
         ControlCase{"编辑框1", "QPlainTextEdit", "外形框3", {3, 3, 200, 188}, "", shown, enabled},
         ControlCase{"外形框1", "ShapeBox", "主窗口", {8, 504, 312, 32}, "", shown, enabled},
-        ControlCase{"节气编辑框", "SpinEdit", "主窗口", {19, 512, 23 + spinButtons, 18}, "1",
-                    shown, enabled},
+        ControlCase{"节气编辑框", "SpinEdit", "主窗口", {19, 512, 23 + spinButtons, 18}, "1", shown, enabled},
         ControlCase{"节气时间标签", "QLabel", "主窗口", {73, 515, 239, 13}, "", shown, enabled},
         ControlCase{"外形框6", "ShapeBox", "主窗口", {328, 504, 101, 32}, "", shown, enabled},
         ControlCase{"图片框1", "PictureBox", "主窗口", {332, 508, 24, 24}, "", shown, enabled},
@@ -221,7 +214,7 @@ std::ostream& operator<<(std::ostream& out, const LookCase& c)
     return out << c.name;
 }
 
-class ControlLookTest : public MainWindowTest, public ::testing::WithParamInterface<LookCase> {};
+class ControlLookTest : public MainWindowTest, public ::testing::WithParamInterface<LookCase> { };
 
 TEST_P(ControlLookTest, HasTheColoursAndFontOfTheDefinition)
 {
@@ -258,25 +251,19 @@ constexpr Qt::Alignment centre = Qt::AlignCenter;
 
 INSTANTIATE_TEST_SUITE_P(
     Window, ControlLookTest,
-    ::testing::Values(LookCase{"标签1", navy, grey, 12, leftMiddle},
-                      LookCase{"标签2", navy, grey, 12, leftMiddle},
-                      LookCase{"标签4", navy, grey, 12, centre},
-                      LookCase{"标签3", QColor(255, 128, 0), grey, 12, leftMiddle},
-                      LookCase{"结果编辑框", navy, grey, 12, leftMiddle},
-                      LookCase{"星期日", QColor(255, 0, 0), white, 0, centre},
-                      LookCase{"星期三", black, white, 0, centre},
-                      LookCase{"星期六", QColor(0, 0, 255), white, 0, centre},
-                      LookCase{"年1", black, white, 12, leftMiddle},
-                      LookCase{"年7", black, white, 12, leftMiddle},
-                      LookCase{"属相签", black, white, 12, leftMiddle},
-                      LookCase{"闰", black, white, 12, leftMiddle},
-                      LookCase{"年编辑框", navy, white, 14, leftMiddle},
-                      LookCase{"月编辑框", navy, white, 14, centre},
-                      LookCase{"分编辑框", navy, white, 14, centre},
-                      LookCase{"分", black, white, 12, leftMiddle},
-                      LookCase{"编辑框1", black, grey, 0, {}},
-                      LookCase{"节气编辑框", navy, white, 0, centre},
-                      LookCase{"节气时间标签", navy, white, 0, leftMiddle}));
+    ::testing::Values(
+        LookCase{"标签1", navy, grey, 12, leftMiddle}, LookCase{"标签2", navy, grey, 12, leftMiddle},
+        LookCase{"标签4", navy, grey, 12, centre},
+        LookCase{"标签3", QColor(255, 128, 0), grey, 12, leftMiddle},
+        LookCase{"结果编辑框", navy, grey, 12, leftMiddle},
+        LookCase{"星期日", QColor(255, 0, 0), white, 0, centre}, LookCase{"星期三", black, white, 0, centre},
+        LookCase{"星期六", QColor(0, 0, 255), white, 0, centre},
+        LookCase{"年1", black, white, 12, leftMiddle}, LookCase{"年7", black, white, 12, leftMiddle},
+        LookCase{"属相签", black, white, 12, leftMiddle}, LookCase{"闰", black, white, 12, leftMiddle},
+        LookCase{"年编辑框", navy, white, 14, leftMiddle}, LookCase{"月编辑框", navy, white, 14, centre},
+        LookCase{"分编辑框", navy, white, 14, centre}, LookCase{"分", black, white, 12, leftMiddle},
+        LookCase{"编辑框1", black, grey, 0, {}}, LookCase{"节气编辑框", navy, white, 0, centre},
+        LookCase{"节气时间标签", navy, white, 0, leftMiddle}));
 
 struct ShapeCase {
     const char* name;
@@ -289,7 +276,7 @@ void PrintTo(const ShapeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ShapeBoxLookTest : public MainWindowTest, public ::testing::WithParamInterface<ShapeCase> {};
+class ShapeBoxLookTest : public MainWindowTest, public ::testing::WithParamInterface<ShapeCase> { };
 
 TEST_P(ShapeBoxLookTest, HasAGreyOutlineAndItsInsideColour)
 {
@@ -317,8 +304,7 @@ void PrintTo(const SpinCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SpinBoxDefinitionTest : public MainWindowTest,
-                              public ::testing::WithParamInterface<SpinCase> {};
+class SpinBoxDefinitionTest : public MainWindowTest, public ::testing::WithParamInterface<SpinCase> { };
 
 TEST_P(SpinBoxDefinitionTest, HasItsLengthAndSpinRange)
 {
@@ -332,12 +318,9 @@ TEST_P(SpinBoxDefinitionTest, HasItsLengthAndSpinRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, SpinBoxDefinitionTest,
-                         ::testing::Values(SpinCase{"年编辑框", 4, 100, 9999},
-                                           SpinCase{"月编辑框", 2, 1, 12},
-                                           SpinCase{"日编辑框", 2, 1, 31},
-                                           SpinCase{"时编辑框", 2, 0, 23},
-                                           SpinCase{"分编辑框", 2, 0, 59},
-                                           SpinCase{"节气编辑框", 2, 1, 24}));
+                         ::testing::Values(SpinCase{"年编辑框", 4, 100, 9999}, SpinCase{"月编辑框", 2, 1, 12},
+                                           SpinCase{"日编辑框", 2, 1, 31}, SpinCase{"时编辑框", 2, 0, 23},
+                                           SpinCase{"分编辑框", 2, 0, 59}, SpinCase{"节气编辑框", 2, 1, 24}));
 
 TEST_F(MainWindowTest, CalendarModeStartsGregorianWithTheTwoRadiosInOneGroup)
 {
@@ -411,9 +394,9 @@ TEST_F(MainWindowTest, TheFiveEntryBoxesTakeTheFocusInTheirOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(visited, (QStringList{QStringLiteral("年编辑框"), QStringLiteral("月编辑框"),
-                                    QStringLiteral("日编辑框"), QStringLiteral("时编辑框"),
-                                    QStringLiteral("分编辑框")}));
+    EXPECT_EQ(visited,
+              (QStringList{QStringLiteral("年编辑框"), QStringLiteral("月编辑框"), QStringLiteral("日编辑框"),
+                           QStringLiteral("时编辑框"), QStringLiteral("分编辑框")}));
 }
 
 class YearBoxTest : public MainWindowTest {

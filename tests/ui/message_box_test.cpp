@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,7 +46,8 @@ TEST(MessageBoxTest, ShowsTextTitleAndInformationIconWithOkOnly)
 {
     SeenBox seen;
     whenTheBoxAppears(seen, clickOk);
-    showMessageBox(QStringLiteral("窗口宽度>160,窗口高度>40。"), QStringLiteral("提示信息"), MessageIcon::Information);
+    showMessageBox(QStringLiteral("窗口宽度>160,窗口高度>40。"), QStringLiteral("提示信息"),
+                   MessageIcon::Information);
 
     EXPECT_EQ(seen.text, QStringLiteral("窗口宽度>160,窗口高度>40。"));
     EXPECT_EQ(seen.title, QStringLiteral("提示信息"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,8 +18,10 @@ protected:
 TEST(PendingEventsTest, QueuedCallsRunBeforeItReturns)
 {
     int calls = 0;
-    QMetaObject::invokeMethod(qApp, [&calls] { ++calls; }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(qApp, [&calls] { ++calls; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&calls] { ++calls; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&calls] { ++calls; }, Qt::QueuedConnection);
     EXPECT_EQ(calls, 0);
     processPendingEvents();
     EXPECT_EQ(calls, 2);

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -204,7 +205,7 @@ TEST_F(CanvasTest, HugeCoordinatesAreHarmless)
     EXPECT_EQ(pixel(0, 0), red);
 }
 
-class CanvasLineTest : public CanvasTest, public ::testing::WithParamInterface<qreal> {};
+class CanvasLineTest : public CanvasTest, public ::testing::WithParamInterface<qreal> { };
 
 // Lines must cover whole logical pixels at every backing scale, or the grid
 // lines of the month page would blur or shift on high-density screens.
@@ -332,7 +333,8 @@ TEST_F(CanvasTest, PictureIsStretchedIntoItsRectangle)
 TEST_F(CanvasTest, PixmapIsStretchedIntoItsRectangle)
 {
     const QRect target(5, 30, 60, 40);
-    canvas.drawPicture(target.x(), target.y(), target.width(), target.height(), QPixmap::fromImage(fourColours()));
+    canvas.drawPicture(target.x(), target.y(), target.width(), target.height(),
+                       QPixmap::fromImage(fourColours()));
     expectQuartersOf(canvas.snapshot(1), target);
 }
 
@@ -435,7 +437,10 @@ TEST_F(CanvasTest, DrawingRepaintsWhatItChangedAndLittleElse)
         {"line", [](RetainedCanvas& c) { c.drawLine(40, 30, 70, 45); }},
         {"rectangle", [](RetainedCanvas& c) { c.drawRectangle(100, 20, 130, 60); }},
         {"text", [](RetainedCanvas& c) { c.drawText(150, 100, QStringLiteral("万年历 Agjy")); }},
-        {"picture", [](RetainedCanvas& c) { c.drawPicture(20, 120, 24, 16, filled({4, 4}, red)); }},
+        {"picture",
+         [](RetainedCanvas& c) {
+             c.drawPicture(20, 120, 24, 16, filled({4, 4}, red));
+         }},
         {"cleared rectangle", [](RetainedCanvas& c) { c.clearRect(100, 20, 10, 10); }},
     };
     canvas.resize(320, 240);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +49,9 @@ TEST_F(SettingsStoreTest, BothSeparatorsNameTheSameKey)
 {
     const SettingsStore store(pathOf(QStringLiteral("varnadel.ini")));
     store.writeInteger(keyPath, QStringLiteral("gz"), 1);
-    EXPECT_EQ(store.readInteger(QStringLiteral("software/microsoft/windows/currentversion"), QStringLiteral("gz")), 1);
+    EXPECT_EQ(
+        store.readInteger(QStringLiteral("software/microsoft/windows/currentversion"), QStringLiteral("gz")),
+        1);
 }
 
 TEST_F(SettingsStoreTest, ValuesAreKeptApartByKeyPathAndName)
@@ -86,12 +89,14 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileReadsAsNoValue)
     EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
 }
 
-class SettingsStoreValueTest : public SettingsStoreTest, public ::testing::WithParamInterface<const char*> {};
+class SettingsStoreValueTest : public SettingsStoreTest,
+                               public ::testing::WithParamInterface<const char*> { };
 
 TEST_P(SettingsStoreValueTest, ValueThatIsNoIntegerReadsAsNoValue)
 {
-    QSettings(pathOf(QStringLiteral("odd.ini")), QSettings::IniFormat).setValue(
-        QStringLiteral("software/microsoft/windows/currentversion/gz"), QString::fromUtf8(GetParam()));
+    QSettings(pathOf(QStringLiteral("odd.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("software/microsoft/windows/currentversion/gz"),
+                  QString::fromUtf8(GetParam()));
     const SettingsStore store(pathOf(QStringLiteral("odd.ini")));
     EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
 }
@@ -101,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(OddValues, SettingsStoreValueTest,
 
 TEST_F(SettingsStoreTest, ListValueReadsAsNoValue)
 {
-    QSettings(pathOf(QStringLiteral("odd.ini")), QSettings::IniFormat).setValue(
-        QStringLiteral("software/microsoft/windows/currentversion/gz"), QStringList{"1", "2"});
+    QSettings(pathOf(QStringLiteral("odd.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("software/microsoft/windows/currentversion/gz"), QStringList{"1", "2"});
     const SettingsStore store(pathOf(QStringLiteral("odd.ini")));
     EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
 }

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -92,7 +93,7 @@ void PrintTo(const RangeEnd& c, std::ostream* os)
     *os << c.start << (c.key == Qt::Key_Up ? " up" : " down");
 }
 
-class SpinEditRangeEndTest : public SpinEditTest, public ::testing::WithParamInterface<RangeEnd> {};
+class SpinEditRangeEndTest : public SpinEditTest, public ::testing::WithParamInterface<RangeEnd> { };
 
 TEST_P(SpinEditRangeEndTest, KeysStopAtTheEndOfTheRange)
 {
@@ -104,8 +105,10 @@ TEST_P(SpinEditRangeEndTest, KeysStopAtTheEndOfTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(YearBox, SpinEditRangeEndTest,
-                         ::testing::Values(RangeEnd{"9998", Qt::Key_Up, "9999"}, RangeEnd{"101", Qt::Key_Down, "100"},
-                                           RangeEnd{"9999", Qt::Key_Up, "9999"}, RangeEnd{"100", Qt::Key_Down, "100"}));
+                         ::testing::Values(RangeEnd{"9998", Qt::Key_Up, "9999"},
+                                           RangeEnd{"101", Qt::Key_Down, "100"},
+                                           RangeEnd{"9999", Qt::Key_Up, "9999"},
+                                           RangeEnd{"100", Qt::Key_Down, "100"}));
 
 TEST_F(SpinEditTest, ButtonsStepAndStopAtTheEndsOfTheRange)
 {

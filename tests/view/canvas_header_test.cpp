@@ -1,6 +1,5 @@
-#include "view/canvas_header.h"
-
 #include "core/app_state.h"
+#include "view/canvas_header.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +76,9 @@ TEST(CanvasHeader, WeekdayNamesAreCentredInTheirColumnsWithSundayRedAndSaturdayB
             EXPECT_EQ(name.position,
                       QPoint(column * 60 + (60 - smallFontWidth(name.text)) / 2, (sheetMode ? 30 : 0) + 9));
             EXPECT_EQ(name.font, smallFont);
-            const QColor colour = column == 0 ? QColor(255, 0, 0) : column == 6 ? QColor(0, 0, 255) : QColor(0, 0, 0);
+            const QColor colour = column == 0 ? QColor(255, 0, 0)
+                : column == 6                 ? QColor(0, 0, 255)
+                                              : QColor(0, 0, 0);
             EXPECT_EQ(name.color, colour) << column;
         }
     }

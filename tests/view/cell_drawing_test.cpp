@@ -48,8 +48,8 @@ TEST(DayCellPlace, PutsADayInTheColumnOfItsWeekdayAndTheRowOfItsWeek)
         int firstWeekday, day, x0, y0, column;
     };
     const Case cases[] = {
-        {6, 31, 60, 290, 1},  // October 2011: the 31st needs the sixth row
-        {0, 1, 0, 30, 0},     // February 2015 begins in the first cell
+        {6, 31, 60, 290, 1}, // October 2011: the 31st needs the sixth row
+        {0, 1, 0, 30, 0}, // February 2015 begins in the first cell
         {0, 28, 360, 186, 6}, // and ends in the fourth row
         {3, 15, 180, 134, 3},
     };
@@ -69,7 +69,8 @@ TEST(CellDrawing, HighlightFillsTheInsideOfTheCellFirst)
     const auto* fill = std::get_if<FilledRectItem>(&drawing.front());
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(*fill, (FilledRectItem{181, 135, 240, 186, QColor(180, 180, 255), QColor(192, 192, 192)}));
-    const CanvasDrawing plain = cellDrawing(contentOf(15), dayFifteenOfAWednesdayMonth(), DisplayOptions{}, std::nullopt);
+    const CanvasDrawing plain =
+        cellDrawing(contentOf(15), dayFifteenOfAWednesdayMonth(), DisplayOptions{}, std::nullopt);
     EXPECT_EQ(std::get_if<FilledRectItem>(&plain.front()), nullptr);
 }
 
@@ -83,12 +84,13 @@ std::ostream& operator<<(std::ostream& out, const OptionCase& c)
     return out << c.name;
 }
 
-class CellDrawingOptions : public ::testing::TestWithParam<OptionCase> {};
+class CellDrawingOptions : public ::testing::TestWithParam<OptionCase> { };
 
 TEST_P(CellDrawingOptions, PlaceEveryTextWhereTheOptionsLeaveRoom)
 {
     const DisplayOptions options = GetParam().options;
-    const CanvasDrawing drawing = cellDrawing(contentOf(15), dayFifteenOfAWednesdayMonth(), options, std::nullopt);
+    const CanvasDrawing drawing =
+        cellDrawing(contentOf(15), dayFifteenOfAWednesdayMonth(), options, std::nullopt);
 
     const std::optional<TextItem> number = textItem(drawing, QStringLiteral("15"));
     ASSERT_TRUE(number);
@@ -104,12 +106,14 @@ TEST_P(CellDrawingOptions, PlaceEveryTextWhereTheOptionsLeaveRoom)
     }
     const std::optional<TextItem> officer = textItem(drawing, QStringLiteral("建"));
     EXPECT_EQ(officer.has_value(), options.officer);
-    if (officer)
+    if (officer) {
         EXPECT_EQ(officer->position, QPoint(225, 152));
+    }
     const std::optional<TextItem> mansion = textItem(drawing, QStringLiteral("角"));
     EXPECT_EQ(mansion.has_value(), options.mansion);
-    if (mansion)
+    if (mansion) {
         EXPECT_EQ(mansion->position, QPoint(225, 168));
+    }
 
     const std::optional<TextItem> lunar = textItem(drawing, QStringLiteral("十五"));
     ASSERT_TRUE(lunar);
@@ -118,14 +122,16 @@ TEST_P(CellDrawingOptions, PlaceEveryTextWhereTheOptionsLeaveRoom)
     EXPECT_EQ(lunar->font, smallFont);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCombination, CellDrawingOptions,
-    ::testing::Values(OptionCase{{false, false, false}, "none"}, OptionCase{{true, false, false}, "stemBranch"},
-                      OptionCase{{false, true, false}, "officer"}, OptionCase{{false, false, true}, "mansion"},
-                      OptionCase{{true, true, false}, "stemBranchOfficer"},
-                      OptionCase{{true, false, true}, "stemBranchMansion"},
-                      OptionCase{{false, true, true}, "officerMansion"}, OptionCase{{true, true, true}, "all"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryCombination, CellDrawingOptions,
+                         ::testing::Values(OptionCase{{false, false, false}, "none"},
+                                           OptionCase{{true, false, false}, "stemBranch"},
+                                           OptionCase{{false, true, false}, "officer"},
+                                           OptionCase{{false, false, true}, "mansion"},
+                                           OptionCase{{true, true, false}, "stemBranchOfficer"},
+                                           OptionCase{{true, false, true}, "stemBranchMansion"},
+                                           OptionCase{{false, true, true}, "officerMansion"},
+                                           OptionCase{{true, true, true}, "all"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CellDrawing, AOneDigitDaySitsCentredInTheRoomOfTwo)
 {
@@ -142,7 +148,8 @@ TEST(CellDrawing, OutsideTheAlmanacYearsOnlyTheNumberAndTheLunarTextAreDrawn)
 {
     CellContent content = contentOf(15);
     content.almanacYear = false;
-    const CanvasDrawing drawing = cellDrawing(content, dayFifteenOfAWednesdayMonth(), {true, true, true}, std::nullopt);
+    const CanvasDrawing drawing =
+        cellDrawing(content, dayFifteenOfAWednesdayMonth(), {true, true, true}, std::nullopt);
     ASSERT_EQ(drawing.size(), 2u);
     // The number keeps the place the stem-branch option gives it, and the
     // lunar text the place the officer column leaves.
@@ -152,7 +159,8 @@ TEST(CellDrawing, OutsideTheAlmanacYearsOnlyTheNumberAndTheLunarTextAreDrawn)
 
 TEST(CellDrawing, AnEmptyLunarTextIsNotDrawn)
 {
-    const CanvasDrawing drawing = cellDrawing(contentOf(15, ""), dayFifteenOfAWednesdayMonth(), {}, std::nullopt);
+    const CanvasDrawing drawing =
+        cellDrawing(contentOf(15, ""), dayFifteenOfAWednesdayMonth(), {}, std::nullopt);
     ASSERT_EQ(drawing.size(), 1u);
     EXPECT_TRUE(textItem(drawing, QStringLiteral("15")));
 }
@@ -172,7 +180,8 @@ TEST(CellDrawing, AuspiciousOfficersAndMansionsAreOrange)
 {
     CellContent content = contentOf(15);
     content.officerAuspicious = true;
-    const CanvasDrawing drawing = cellDrawing(content, dayFifteenOfAWednesdayMonth(), {false, true, true}, std::nullopt);
+    const CanvasDrawing drawing =
+        cellDrawing(content, dayFifteenOfAWednesdayMonth(), {false, true, true}, std::nullopt);
     EXPECT_EQ(textItem(drawing, QStringLiteral("建"))->color, orange);
     EXPECT_EQ(textItem(drawing, QStringLiteral("角"))->color, black);
 }
@@ -180,7 +189,7 @@ TEST(CellDrawing, AuspiciousOfficersAndMansionsAreOrange)
 TEST(SpecialLunarText, DayNamesAreBlackAndEverythingElseRed)
 {
     const std::pair<std::string, bool> cases[] = {
-        {"初一", false}, {"初十", false}, {"十五", false}, {"廿九", false}, {"三十", false},
+        {"初一", false},  {"初十", false},  {"十五", false},  {"廿九", false},  {"三十", false},
         {"十月大", true}, {"三月小", true}, {"二月大", true}, {"正月小", true}, {"冬月大", true},
         {"清明", true},   {"春节", true},   {"元宵节", true}, {"重阳节", true},
     };

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -127,8 +128,9 @@ TEST_F(MonthViewTest, PressingADayMovesTheHighlightByRepaintingOnlyTheTwoCells)
     const QRect newCell(60, 186, 61, 53);
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y))
+            if (before.pixel(x, y) != after.pixel(x, y)) {
                 ASSERT_TRUE(oldCell.contains(x, y) || newCell.contains(x, y)) << x << "," << y;
+            }
         }
     }
 }
@@ -136,10 +138,10 @@ TEST_F(MonthViewTest, PressingADayMovesTheHighlightByRepaintingOnlyTheTwoCells)
 TEST_F(MonthViewTest, PressesThatPickNoOtherDayChangeNothingOnScreen)
 {
     const QPoint presses[] = {
-        centreOf(6),  // the highlighted day
-        centreOf(0),  // the empty cell before the 1st
-        {30, 343},    // below the six rows
-        {200, 10},    // the weekday band
+        centreOf(6), // the highlighted day
+        centreOf(0), // the empty cell before the 1st
+        {30, 343}, // below the six rows
+        {200, 10}, // the weekday band
         centreOf(40), // after the 31st
     };
     window->textPanel->setPlainText(QStringLiteral("旧的内容"));
@@ -171,7 +173,7 @@ TEST_F(MonthViewTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
     // 2000-01-17 is a 甲戌 day in the 丑 month, whose officer is 收 (entry 10),
     // and lies 16 days after the 胃 day 2000-01-01, in the mansion 心 (entry 5).
     const QString expected = tableText(state.OfficerAdviceTable.at(10)) + "\n" + QString(28, '=') + "\n" +
-                             tableText(state.MansionVerseTable.at(5));
+        tableText(state.MansionVerseTable.at(5));
     EXPECT_EQ(panelText(), expected);
     EXPECT_TRUE(panelText().contains(QStringLiteral("\n\n忌"))) << "the 忌 line follows an empty line";
 
@@ -179,8 +181,9 @@ TEST_F(MonthViewTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
     tick(window->mansionOption);
     press(centreOf(6));
     // 2000-01-01: a 戊午 day in the 子 month (破, entry 7), mansion 胃 (17).
-    EXPECT_EQ(panelText(), tableText(state.OfficerAdviceTable.at(7)) + "\n" + QString(28, '=') + "\n" +
-                               tableText(state.MansionVerseTable.at(17)));
+    EXPECT_EQ(panelText(),
+              tableText(state.OfficerAdviceTable.at(7)) + "\n" + QString(28, '=') + "\n" +
+                  tableText(state.MansionVerseTable.at(17)));
 }
 
 TEST_F(MonthViewTest, OutsideTheAlmanacYearsThePanelIsNotWritten)
