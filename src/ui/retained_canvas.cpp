@@ -98,6 +98,16 @@ QFont RetainedCanvas::currentFont() const
     return songFont(fontPixelSize_, fontBold_);
 }
 
+void RetainedCanvas::setClipRect(const QRect& clip)
+{
+    clip_ = clip;
+}
+
+void RetainedCanvas::clearClipRect()
+{
+    clip_.reset();
+}
+
 void RetainedCanvas::clear()
 {
     paintOnBacking(rect(), [this](QPainter& painter) { painter.fillRect(rect(), backgroundColor_); });
@@ -276,6 +286,8 @@ void RetainedCanvas::paintOnBacking(const QRect& changed, const std::function<vo
         return;
     {
         QPainter painter(&backing_);
+        if (clip_)
+            painter.setClipRect(*clip_);
         draw(painter);
     }
     // Only the changed part is repainted: the frame canvas covers the whole

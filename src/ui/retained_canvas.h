@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QMouseEvent;
 class QPaintEvent;
@@ -44,6 +45,11 @@ public:
     void setFontBold(bool bold);
     bool fontBold() const { return fontBold_; }
     QFont currentFont() const;
+
+    // Limits every drawing call to the rectangle until the limit is lifted, so
+    // that the ink of a text never reaches past the area it belongs to.
+    void setClipRect(const QRect& clip);
+    void clearClipRect();
 
     // Fills the whole canvas, or the given rectangle, with the background
     // colour. A rectangle narrower or lower than 1 pixel clears nothing.
@@ -105,6 +111,7 @@ private:
 
     QImage backing_;
     qreal minimumBackingScale_ = 1.0;
+    std::optional<QRect> clip_;
     QColor penColor_ = Qt::black;
     QColor brushColor_ = Qt::white;
     QColor textColor_ = Qt::black;

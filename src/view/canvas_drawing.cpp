@@ -41,6 +41,13 @@ void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing)
         std::visit(painter, item);
 }
 
+void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing, const QRect& clip)
+{
+    canvas.setClipRect(clip);
+    paintDrawing(canvas, drawing);
+    canvas.clearClipRect();
+}
+
 int smallFontWidth(const QString& text)
 {
     // Measured as the canvas measures, so that a centred text is centred on screen.

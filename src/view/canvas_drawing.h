@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <variant>
@@ -62,6 +63,9 @@ using CanvasDrawing = std::vector<DrawItem>;
 // Draws the items in order. The canvas keeps the colours and font of the
 // last item of each kind, as its drawing state always does.
 void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing);
+
+// The same, nothing drawn outside `clip`.
+void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing, const QRect& clip);
 
 // The width of a text in 9 pt, the font every position of the view is
 // measured in.

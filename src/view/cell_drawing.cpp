@@ -74,6 +74,11 @@ CellPlace dayCellPlace(int firstWeekday, int day, int columns, int top, int cell
     return {column * cellWidth, row * cellHeight + top, cellWidth, cellHeight, column};
 }
 
+QRect cellInside(const CellPlace& place)
+{
+    return {place.x0 + 1, place.y0 + 1, place.width - 1, place.height - 1};
+}
+
 bool isSpecialLunarText(const std::string& text)
 {
     const std::string first = gbkLeft(text, 2);

@@ -21,6 +21,10 @@ struct CellPlace {
 // get the place the same formula gives; callers check the day first.
 CellPlace dayCellPlace(int firstWeekday, int day, int columns, int top, int cellWidth, int cellHeight);
 
+// The inside of the cell, within its grid lines: all a cell may draw on, so
+// that the ink of a glyph never stays behind on a line or in a neighbour.
+QRect cellInside(const CellPlace& place);
+
 inline const QColor highlightFill{180, 180, 255};
 inline const QColor plainFill{255, 255, 255};
 

@@ -35,6 +35,13 @@ CellPlace dayCellPlace(const AppState& state, std::int32_t firstWeekday, std::in
                         state.cellHeight);
 }
 
+void repaintSelectedMonth(AppState& state)
+{
+    clearDayGrid(state);
+    paintMonth(state, yearOf(state.selectedMoment), monthOf(state.selectedMoment),
+               dayOf(state.selectedMoment));
+}
+
 void paintMonth(AppState& state, std::int32_t year, std::int32_t month, std::int32_t chosen)
 {
     state.viewYear = year;
@@ -50,6 +57,7 @@ void paintMonth(AppState& state, std::int32_t year, std::int32_t month, std::int
         const DisplayOptions options = displayOptionsOf(*state.mainWindow);
         const CellContent content = fetchCellContent(state, day, options);
         const std::optional<QColor> fill = day == chosen ? std::optional(highlightFill) : std::nullopt;
-        paintDrawing(canvas, cellDrawing(content, dayCellPlace(state, firstWeekday, day), options, fill));
+        const CellPlace place = dayCellPlace(state, firstWeekday, day);
+        paintDrawing(canvas, cellDrawing(content, place, options, fill), cellInside(place));
     }
 }

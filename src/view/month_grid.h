@@ -27,3 +27,7 @@ CellPlace dayCellPlace(const AppState& state, std::int32_t firstWeekday, std::in
 // (0, or a day the month does not have, highlights none), and makes it the
 // shown month with `chosen` as its selected day.
 void paintMonth(AppState& state, std::int32_t year, std::int32_t month, std::int32_t chosen);
+
+// Clears the grid and paints the month of selectedMoment with its day
+// highlighted, as every change of the date or of an option does.
+void repaintSelectedMonth(AppState& state);

@@ -86,6 +86,7 @@ void paintDayCell(AppState& state, std::int32_t month, std::int32_t day, const Q
     const CellContent content = fetchCellContent(state, day, options);
     if (state.paintingSelection == 1 && content.almanacYear)
         writeAdvicePanel(state, day);
-    paintDrawing(*state.mainWindow->dateCanvas,
-                 cellDrawing(content, dayCellPlace(state, firstWeekday, day), options, fill));
+    const CellPlace place = dayCellPlace(state, firstWeekday, day);
+    paintDrawing(*state.mainWindow->dateCanvas, cellDrawing(content, place, options, fill),
+                 cellInside(place));
 }

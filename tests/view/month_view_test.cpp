@@ -115,6 +115,27 @@ TEST_F(MonthViewTest, ClearingTheGridEmptiesEveryCellAndKeepsTheLines)
     EXPECT_EQ(QColor(image.pixel(100, 82)), silver);
 }
 
+TEST_F(MonthViewTest, NoInkOfACellReachesTheGridLines)
+{
+    window->stemBranchOption->setChecked(true);
+    window->dayOfficerOption->setChecked(true);
+    window->mansionOption->setChecked(true);
+    for (const auto& [year, month] : {std::pair{2024, 3}, std::pair{2033, 10}, std::pair{2011, 10}}) {
+        clearDayGrid(state);
+        paintMonth(state, year, month, 15);
+        const QImage image = drawn();
+        for (int x = 0; x <= 420; ++x) {
+            for (int row = 0; row <= 6; ++row)
+                ASSERT_EQ(QColor(image.pixel(x, 30 + row * 52)), silver)
+                    << year << "-" << month << " x " << x;
+        }
+        for (int y = 30; y <= 342; ++y) {
+            for (int column = 0; column <= 7; ++column)
+                ASSERT_EQ(QColor(image.pixel(column * 60, y)), silver) << year << "-" << month << " y " << y;
+        }
+    }
+}
+
 TEST_F(MonthViewTest, PressingADayMovesTheHighlightByRepaintingOnlyTheTwoCells)
 {
     const QImage before = drawn();
