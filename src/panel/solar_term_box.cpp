@@ -1,0 +1,51 @@
+#include "panel/solar_term_box.h"
+
+#include "core/app_state.h"
+#include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
+#include "engine/lunar_service.h"
+#include "panel/box_numbers.h"
+#include "ui/main_window.h"
+#include "ui/spin_edit.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <string>
+
+namespace {
+
+constexpr std::int32_t lastDayOfEarlyHalf = 15;
+
+// The year the box's term number counts in.
+std::int32_t termYear(const AppState& state)
+{
+    const MainWindow& window = *state.mainWindow;
+    return window.gregorianRadio->isChecked() ? boxInteger(window.yearBox) : yearOf(state.selectedMoment);
+}
+
+} // namespace
+
+std::int32_t halfMonthTermNumber(std::int32_t month, std::int32_t day)
+{
+    const bool late = day > lastDayOfEarlyHalf;
+    if (month == 1) {
+        return late ? 24 : 23;
+    }
+    return late ? 2 * month - 2 : 2 * month - 3;
+}
+
+void fillSolarTermBox(AppState& state)
+{
+    const std::int32_t term = halfMonthTermNumber(monthOf(state.selectedMoment), dayOf(state.selectedMoment));
+    state.mainWindow->solarTermBox->setText(QString::number(term));
+    showSolarTermMoment(state);
+}
+
+void showSolarTermMoment(AppState& state)
+{
+    MainWindow& window = *state.mainWindow;
+    const DateTime moment = solarTermMoment(termYear(state), boxInteger(window.solarTermBox));
+    const std::string label = dateTimeText(moment) + " " + solarTermNameOnDay(moment);
+    window.solarTermMoment->setText(QString::fromStdString(label));
+}
