@@ -1,0 +1,435 @@
+#include "app/window_events.h"
+#include "core/app_state.h"
+#include "data/lunar_year_table.h"
+#include "data/mansion_tables.h"
+#include "data/month_branch_table.h"
+#include "data/officer_tables.h"
+#include "engine/date_time_parts.h"
+#include "panel/detail_refresh.h"
+#include "ui/main_window.h"
+#include "ui/press_label.h"
+#include "ui/retained_canvas.h"
+#include "ui/spin_edit.h"
+#include "view/canvas_header.h"
+#include "view/month_grid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QColor highlight(180, 180, 255);
+const QColor canaryColour(255, 0, 0);
+
+struct Moment {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+};
+
+// The real window with its events bound as the program binds them, showing a
+// date as the program shows it after start-up: the five boxes filled while
+// muted, the panel refreshed, the month painted with the day highlighted.
+class DateEntryTest : public ::testing::Test {
+protected:
+    DateEntryTest()
+    {
+        buildMonthBranchTable(state);
+        buildOfficerTables(state);
+        buildMansionTables(state);
+        buildLunarYearTable(state);
+        window = std::make_unique<MainWindow>(state);
+        bindWindowEvents(state, *window);
+        window->show();
+        // Pointer moves reach only a window the platform has exposed.
+        exposed = QTest::qWaitForWindowExposed(window.get());
+        paintCanvasHeader(state);
+    }
+
+    void SetUp() override { ASSERT_TRUE(exposed); }
+
+    void startAt(const Moment& moment)
+    {
+        state.entryHandlersMuted = 1;
+        window->yearBox->setText(QString::number(moment.year));
+        window->monthBox->setText(QString::number(moment.month));
+        window->dayBox->setText(QString::number(moment.day));
+        window->hourBox->setText(QString::number(moment.hour));
+        window->minuteBox->setText(QString::number(moment.minute));
+        refreshDetail(state);
+        repaintSelectedMonth(state);
+        state.entryHandlersMuted = 0;
+    }
+
+    // Replaces the box's content as a user does: select all, then type.
+    static void typeInto(SpinEdit* box, const QString& text)
+    {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+    static void press(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, 6)); }
+
+    QImage drawn() const { return window->dateCanvas->snapshot(1.0).convertToFormat(QImage::Format_RGB32); }
+
+    QPoint cellCorner(int cell) const
+    {
+        const int column = cell % state.gridColumns;
+        const int row = cell / state.gridColumns;
+        return {column * state.cellWidth, state.headerHeight + row * state.cellHeight};
+    }
+    // A point inside the cell that no text of the day reaches.
+    QPoint quietPoint(int cell) const
+    {
+        return cellCorner(cell) + QPoint(state.cellWidth - 3, state.cellHeight - 3);
+    }
+    QPoint centreOf(int cell) const
+    {
+        return cellCorner(cell) + QPoint(state.cellWidth / 2, state.cellHeight / 2);
+    }
+
+    static int cellOf(int year, int month, int day)
+    {
+        return weekdayOf(makeDateTime(year, month, 1)) - 1 + day - 1;
+    }
+
+    std::vector<int> highlightedCells() const
+    {
+        const QImage image = drawn();
+        std::vector<int> cells;
+        for (int cell = 0; cell < state.gridColumns * state.gridRows; ++cell) {
+            if (QColor(image.pixel(quietPoint(cell))) == highlight)
+                cells.push_back(cell);
+        }
+        return cells;
+    }
+
+    // The last cell never holds a day, so only a repaint of the whole grid
+    // wipes a mark drawn there.
+    QPoint canaryPoint() const { return centreOf(state.gridColumns * state.gridRows - 1); }
+    void drawCanary()
+    {
+        RetainedCanvas& canvas = *window->dateCanvas;
+        const QColor pen = canvas.penColor();
+        canvas.setPenColor(canaryColour);
+        canvas.drawLine(canaryPoint().x() - 5, canaryPoint().y(), canaryPoint().x() + 5, canaryPoint().y());
+        canvas.setPenColor(pen);
+    }
+    bool canaryAlive() const { return QColor(drawn().pixel(canaryPoint())) == canaryColour; }
+
+    // The panel and the month show the moment, its day highlighted.
+    void expectShown(const Moment& moment) const
+    {
+        const DateTime expected =
+            makeDateTime(moment.year, moment.month, moment.day, moment.hour, moment.minute);
+        EXPECT_EQ(state.selectedMoment, expected);
+        EXPECT_EQ(window->label1->text(),
+                  QStringLiteral("公元%1-%2-%3 %4:%5:00")
+                      .arg(moment.year, 4, 10, QLatin1Char('0'))
+                      .arg(moment.month, 2, 10, QLatin1Char('0'))
+                      .arg(moment.day, 2, 10, QLatin1Char('0'))
+                      .arg(moment.hour, 2, 10, QLatin1Char('0'))
+                      .arg(moment.minute, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(state.viewYear, moment.year);
+        EXPECT_EQ(state.viewMonth, moment.month);
+        EXPECT_EQ(state.selectedDay, moment.day);
+        EXPECT_EQ(highlightedCells(), std::vector<int>{cellOf(moment.year, moment.month, moment.day)});
+    }
+
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+    bool exposed = false;
+};
+
+TEST_F(DateEntryTest, TypingAYearRefreshesThePanelAndRepaintsTheMonth)
+{
+    startAt({2001, 1, 31, 12, 0});
+    drawCanary();
+    typeInto(window->yearBox, QStringLiteral("2024"));
+    expectShown({2024, 1, 31, 12, 0});
+    EXPECT_FALSE(canaryAlive());
+}
+
+TEST_F(DateEntryTest, SpinningTheMonthRefreshesThePanelAndRepaintsTheMonth)
+{
+    startAt({2024, 1, 15, 9, 30});
+    drawCanary();
+    QTest::mouseClick(window->monthBox->upButton(), Qt::LeftButton);
+    EXPECT_EQ(window->monthBox->text(), QStringLiteral("2"));
+    expectShown({2024, 2, 15, 9, 30});
+    EXPECT_FALSE(canaryAlive());
+}
+
+struct FebruaryCase {
+    int year;
+    int lastDay;
+};
+
+class DayLimitTest : public DateEntryTest, public ::testing::WithParamInterface<FebruaryCase> { };
+
+TEST_P(DayLimitTest, TheThirtyFirstOfJanuaryBecomesTheLastOfFebruary)
+{
+    const auto [year, lastDay] = GetParam();
+    startAt({year, 1, 31, 12, 0});
+    QTest::keyClick(window->monthBox, Qt::Key_Up);
+    EXPECT_EQ(window->dayBox->text(), QString::number(lastDay));
+    EXPECT_EQ(window->dayBox->spinMaximum(), lastDay);
+    expectShown({year, 2, lastDay, 12, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(GregorianLeapYears, DayLimitTest,
+                         ::testing::Values(FebruaryCase{2001, 28}, FebruaryCase{2000, 29},
+                                           FebruaryCase{1900, 28}),
+                         [](const auto& info) { return "Year" + std::to_string(info.param.year); });
+
+TEST_F(DateEntryTest, FromFebruaryToMarchTheLimitRisesAndTheDayStays)
+{
+    startAt({2001, 1, 31, 12, 0});
+    QTest::keyClick(window->monthBox, Qt::Key_Up);
+    ASSERT_EQ(window->dayBox->spinMaximum(), 28);
+    QTest::keyClick(window->monthBox, Qt::Key_Up);
+    EXPECT_EQ(window->dayBox->spinMaximum(), 31);
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("28"));
+    expectShown({2001, 3, 28, 12, 0});
+}
+
+TEST_F(DateEntryTest, ChangingTheYearLimitsFebruaryByTheLeapYearRule)
+{
+    startAt({2000, 2, 29, 8, 0});
+    QTest::keyClick(window->yearBox, Qt::Key_Up);
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("28"));
+    EXPECT_EQ(window->dayBox->spinMaximum(), 28);
+    expectShown({2001, 2, 28, 8, 0});
+
+    QTest::keyClick(window->yearBox, Qt::Key_Down);
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("28")) << "a longer month does not lengthen the day";
+    EXPECT_EQ(window->dayBox->spinMaximum(), 29);
+    expectShown({2000, 2, 28, 8, 0});
+}
+
+TEST_F(DateEntryTest, AMonthNumberThatNamesNoMonthLeavesTheLimit)
+{
+    startAt({2001, 1, 31, 12, 0});
+    QTest::keyClick(window->monthBox, Qt::Key_Up);
+    ASSERT_EQ(window->dayBox->spinMaximum(), 28);
+    // Every other number is typed through a first digit that names a month.
+    QTest::keyClick(window->monthBox, Qt::Key_Backspace);
+    ASSERT_EQ(window->monthBox->text(), QString());
+    EXPECT_EQ(window->dayBox->spinMaximum(), 28);
+    QTest::keyClicks(window->monthBox, QStringLiteral("0"));
+    EXPECT_EQ(window->dayBox->spinMaximum(), 28);
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("28"));
+}
+
+TEST_F(DateEntryTest, TheDayBoxInGregorianInputMovesOnlyTheHighlight)
+{
+    startAt({2001, 1, 31, 12, 0});
+    drawCanary();
+    const QImage before = drawn();
+    QTest::keyClick(window->dayBox, Qt::Key_Down);
+    expectShown({2001, 1, 30, 12, 0});
+    EXPECT_TRUE(canaryAlive());
+
+    const QImage after = drawn();
+    QRect oldCell(cellCorner(cellOf(2001, 1, 31)), QSize(state.cellWidth + 1, state.cellHeight + 1));
+    QRect newCell(cellCorner(cellOf(2001, 1, 30)), QSize(state.cellWidth + 1, state.cellHeight + 1));
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ASSERT_TRUE(oldCell.contains(x, y) || newCell.contains(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(DateEntryTest, HourAndMinuteEditsRefreshThePanelAndLeaveTheGrid)
+{
+    startAt({2001, 1, 31, 12, 0});
+    drawCanary();
+    const QImage before = drawn();
+
+    typeInto(window->hourBox, QStringLiteral("8"));
+    expectShown({2001, 1, 31, 8, 0});
+    QTest::keyClick(window->minuteBox, Qt::Key_Up);
+    expectShown({2001, 1, 31, 8, 1});
+    typeInto(window->minuteBox, QStringLiteral("45"));
+    expectShown({2001, 1, 31, 8, 45});
+    EXPECT_EQ(drawn(), before);
+}
+
+TEST_F(DateEntryTest, MutedHandlersChangeNothingElse)
+{
+    startAt({2001, 1, 31, 12, 0});
+    drawCanary();
+    const QImage before = drawn();
+    const QString panelBefore = window->label1->text();
+    const DateTime momentBefore = state.selectedMoment;
+
+    state.entryHandlersMuted = 1;
+    typeInto(window->yearBox, QStringLiteral("2004"));
+    QTest::keyClick(window->monthBox, Qt::Key_Up);
+    QTest::keyClick(window->dayBox, Qt::Key_Down);
+    typeInto(window->hourBox, QStringLiteral("7"));
+    typeInto(window->minuteBox, QStringLiteral("59"));
+
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("30")) << "only the spin itself";
+    EXPECT_EQ(window->dayBox->spinMaximum(), 31) << "no day limit for February";
+    EXPECT_EQ(state.selectedMoment, momentBefore);
+    EXPECT_EQ(window->label1->text(), panelBefore);
+    EXPECT_EQ(state.selectedDay, 31);
+    EXPECT_EQ(drawn(), before);
+}
+
+TEST_F(DateEntryTest, CaptionsAndRadioBoxesSwitchTheModeWithoutRecomputing)
+{
+    startAt({2001, 1, 31, 12, 0});
+    const QString panelBefore = window->label1->text();
+    const DateTime momentBefore = state.selectedMoment;
+    struct Step {
+        QWidget* pressed;
+        bool lunar;
+    };
+    const Step steps[] = {
+        {window->lunarCaption, true},
+        {window->gregorianCaption, false},
+        {window->lunarRadio, true},
+        {window->gregorianRadio, false},
+    };
+    for (const auto& [pressed, lunar] : steps) {
+        press(pressed);
+        EXPECT_EQ(window->lunarRadio->isChecked(), lunar) << pressed->objectName().toStdString();
+        EXPECT_EQ(window->gregorianRadio->isChecked(), !lunar);
+        EXPECT_EQ(window->leapMonthBox->isEnabled(), lunar);
+        EXPECT_EQ(state.selectedMoment, momentBefore);
+        EXPECT_EQ(window->label1->text(), panelBefore);
+    }
+}
+
+TEST_F(DateEntryTest, TheLeapCaptionTogglesTheTickUntilTheNextRefreshSetsItBack)
+{
+    startAt({2001, 1, 31, 12, 0});
+    ASSERT_FALSE(window->leapMonthBox->isEnabled());
+    press(window->leapMonthCaption);
+    EXPECT_TRUE(window->leapMonthBox->isChecked()) << "a disabled box still takes the tick";
+    press(window->leapMonthCaption);
+    EXPECT_FALSE(window->leapMonthBox->isChecked());
+    press(window->leapMonthCaption);
+    EXPECT_TRUE(window->leapMonthBox->isChecked());
+    EXPECT_EQ(state.selectedMoment, makeDateTime(2001, 1, 31, 12, 0));
+
+    QTest::keyClick(window->minuteBox, Qt::Key_Up);
+    EXPECT_EQ(window->leapMonthBox->checkState(), Qt::Unchecked) << "2001-01-31 is in no leap month";
+}
+
+struct LunarCase {
+    int lunarYear;
+    bool leapTicked;
+    Moment shown;
+    bool leapAfter;
+    int monthLength;
+};
+
+// Lunar input of the 1st of month 2, typed by spinning the month up from 1.
+class LunarEntryTest : public DateEntryTest, public ::testing::WithParamInterface<LunarCase> { };
+
+TEST_P(LunarEntryTest, TheBoxesAreReadAsALunarDateAndTheLeapBoxIsCorrected)
+{
+    const LunarCase& lunar = GetParam();
+    startAt({lunar.lunarYear, 1, 1, 12, 0});
+    press(window->lunarCaption);
+    if (lunar.leapTicked)
+        press(window->leapMonthCaption);
+    drawCanary();
+    QTest::keyClick(window->monthBox, Qt::Key_Up);
+    expectShown(lunar.shown);
+    EXPECT_FALSE(canaryAlive());
+    EXPECT_EQ(window->leapMonthBox->isChecked(), lunar.leapAfter);
+    EXPECT_EQ(window->dayBox->spinMaximum(), lunar.monthLength);
+}
+
+// 2023 has a leap second month (2023-03-22, 29 days) after its second month
+// (2023-02-20, 30 days); 2024 has no leap month, so a ticked box falls back to
+// the second month (2024-03-10) and is cleared.
+INSTANTIATE_TEST_SUITE_P(LeapMonths, LunarEntryTest,
+                         ::testing::Values(LunarCase{2023, true, {2023, 3, 22, 12, 0}, true, 29},
+                                           LunarCase{2023, false, {2023, 2, 20, 12, 0}, false, 30},
+                                           LunarCase{2024, true, {2024, 3, 10, 12, 0}, false, 30}),
+                         [](const auto& info) {
+                             return "Year" + std::to_string(info.param.lunarYear) +
+                                 (info.param.leapTicked ? "LeapTicked" : "LeapClear");
+                         });
+
+TEST_F(DateEntryTest, ALunarDayBoxEditRepaintsTheMonthOfTheNewDate)
+{
+    startAt({2023, 1, 1, 12, 0});
+    press(window->lunarCaption);
+    press(window->leapMonthCaption);
+    QTest::keyClick(window->monthBox, Qt::Key_Up);
+    ASSERT_EQ(state.viewMonth, 3) << "leap second month, 2023-03-22";
+
+    press(window->leapMonthCaption);
+    EXPECT_EQ(state.selectedMoment, makeDateTime(2023, 3, 22, 12, 0)) << "the tick alone recomputes nothing";
+    drawCanary();
+    QTest::keyClick(window->dayBox, Qt::Key_Up);
+    expectShown({2023, 2, 21, 12, 0});
+    EXPECT_FALSE(canaryAlive());
+    EXPECT_FALSE(window->leapMonthBox->isChecked());
+}
+
+TEST_F(DateEntryTest, InLunarInputMonthTwoCutsTheDayByGregorianFebruaryThenTakesTheLunarLength)
+{
+    startAt({2023, 12, 30, 12, 0});
+    press(window->lunarCaption);
+    typeInto(window->monthBox, QStringLiteral("2"));
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("28"));
+    EXPECT_EQ(window->dayBox->spinMaximum(), 30) << "the lunar second month of 2023 has 30 days";
+    expectShown({2023, 3, 19, 12, 0});
+}
+
+TEST_F(DateEntryTest, ADayPickedOnTheCanvasKeepsTheDayBoxFromMovingTheHighlight)
+{
+    startAt({2001, 1, 31, 12, 0});
+    QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2001, 1, 17)));
+    EXPECT_EQ(state.pointerSelection, 1);
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("17"));
+    expectShown({2001, 1, 17, 12, 0});
+
+    QTest::keyClick(window->dayBox, Qt::Key_Down);
+    EXPECT_EQ(state.selectedMoment, makeDateTime(2001, 1, 16, 12, 0)) << "the panel follows";
+    EXPECT_EQ(state.selectedDay, 17);
+    EXPECT_EQ(highlightedCells(), std::vector<int>{cellOf(2001, 1, 17)});
+
+    // The pointer leaves the date canvas over the title bar.
+    QTest::mouseMove(window->frameCanvas, QPoint(5, 5));
+    ASSERT_EQ(state.pointerSelection, 0);
+    QTest::keyClick(window->dayBox, Qt::Key_Down);
+    expectShown({2001, 1, 15, 12, 0});
+}
+
+TEST_F(DateEntryTest, ADayPickedOnTheCanvasInLunarInputRepaintsTheMonthTheBoxesDescribe)
+{
+    startAt({2023, 2, 1, 12, 0});
+    press(window->lunarCaption);
+    // The boxes now read lunar 2023-2-1; the canvas still shows February.
+    QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2023, 2, 25)));
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("6")) << "2023-02-25 is the 6th of the second month";
+    expectShown({2023, 2, 25, 12, 0});
+
+    drawCanary();
+    QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2023, 2, 10)));
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("20")) << "2023-02-10 is the 20th of the first month";
+    EXPECT_FALSE(canaryAlive());
+    expectShown({2023, 3, 11, 12, 0});
+}
+
+} // namespace
