@@ -1,24 +1,13 @@
 #include "app/program.h"
 
-#include "app/frame_picture.h"
 #include "app/global_tables.h"
-#include "app/skinned_frame.h"
+#include "app/window_creation.h"
 #include "app/window_events.h"
 #include "core/app_state.h"
-#include "data/lunar_year_table.h"
-#include "data/mansion_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
-#include "engine/current_date_time.h"
-#include "engine/date_time_parts.h"
 #include "ui/main_window.h"
-#include "ui/maker.h"
-#include "view/canvas_header.h"
-#include "view/month_grid.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QTextBrowser>
 
 namespace {
 
@@ -45,20 +34,6 @@ private:
     AppState& state_;
 };
 
-// Builds the calendar's tables and shows the month of the moment on the date
-// canvas, its day highlighted.
-void showMonthOf(AppState& state, DateTime moment)
-{
-    buildMonthBranchTable(state);
-    buildOfficerTables(state);
-    buildMansionTables(state);
-    buildLunarYearTable(state);
-    state.selectedMoment = moment;
-    paintCanvasHeader(state);
-    clearDayGrid(state);
-    paintMonth(state, yearOf(moment), monthOf(moment), dayOf(moment));
-}
-
 } // namespace
 
 int runProgram(AppState& state, const ExitRoutine& exitRoutine)
@@ -73,13 +48,7 @@ int runProgram(AppState& state, const ExitRoutine& exitRoutine)
     // message box, a print preview) are still open.
     QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
     window->show();
-    state.titleText = "Varnadel 万年历";
-    window->setWindowTitle(QString::fromStdString(state.titleText));
-    paintWindowFrame(state, window, window->frameCanvas, programIcon());
-    if (window) {
-        window->webView->setSource(makerWebPage(), QTextDocument::HtmlResource);
-        showMonthOf(state, currentDateTime());
-    }
+    onMainWindowCreated(state);
 
     // The window's creation handler may already have destroyed it (a frame
     // too small); then there is nothing to wait for.

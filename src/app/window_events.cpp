@@ -3,12 +3,26 @@
 #include "app/picture_box_presses.h"
 #include "app/skinned_frame.h"
 #include "engine/current_date_time.h"
+#include "panel/calendar_mode.h"
+#include "panel/date_entry.h"
+#include "panel/option_boxes.h"
+#include "panel/solar_term_box.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "ui/press_label.h"
 #include "ui/retained_canvas.h"
+#include "ui/spin_edit.h"
 #include "view/pointer_selection.h"
 
-void bindWindowEvents(AppState& state, MainWindow& window)
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+void bindFrame(AppState& state, MainWindow& window)
 {
     RetainedCanvas* frameCanvas = window.frameCanvas;
     QObject::connect(frameCanvas, &RetainedCanvas::pointerMoved, &window,
@@ -21,10 +35,77 @@ void bindWindowEvents(AppState& state, MainWindow& window)
                      [&state, &window, frameCanvas](QPoint position) {
                          pressTitleBar(state, &window, frameCanvas, frameCanvas->mapToGlobal(position));
                      });
+}
+
+void bindMonth(AppState& state, MainWindow& window)
+{
     QObject::connect(window.dateCanvas, &RetainedCanvas::leftButtonPressed, &window,
                      [&state](QPoint position) { onDateCanvasPress(state, position.x(), position.y()); });
+}
+
+// Binds each control's `signal` to its handler, which needs only the state.
+template <typename Control, typename Signal>
+void bindEach(AppState& state, MainWindow& window, Signal signal,
+              std::initializer_list<std::pair<Control*, void (*)(AppState&)>> bindings)
+{
+    for (const auto& [control, handler] : bindings)
+        QObject::connect(control, signal, &window, [&state, handler] { handler(state); });
+}
+
+void bindDateEntry(AppState& state, MainWindow& window)
+{
+    bindEach<SpinEdit>(state, window, &SpinEdit::contentChanged,
+                       {{window.yearBox, onYearBoxChanged},
+                        {window.monthBox, onMonthBoxChanged},
+                        {window.dayBox, onDayBoxChanged},
+                        {window.hourBox, onHourBoxChanged},
+                        {window.minuteBox, onMinuteBoxChanged}});
+    bindEach<QRadioButton>(
+        state, window, &QRadioButton::clicked,
+        {{window.gregorianRadio, onGregorianRadioClicked}, {window.lunarRadio, onLunarRadioClicked}});
+    bindEach<PressLabel>(state, window, &PressLabel::leftButtonPressed,
+                         {{window.gregorianCaption, onGregorianCaptionPressed},
+                          {window.lunarCaption, onLunarCaptionPressed},
+                          {window.leapMonthCaption, onLeapMonthCaptionPressed}});
+}
+
+void bindDisplayOptions(AppState& state, MainWindow& window)
+{
+    const std::pair<DisplayOption, PressLabel*> options[] = {
+        {DisplayOption::StemBranch, window.stemBranchCaption},
+        {DisplayOption::Officer, window.dayOfficerCaption},
+        {DisplayOption::Mansion, window.mansionCaption},
+    };
+    for (const auto& [option, caption] : options) {
+        QObject::connect(optionBox(state, option), &QCheckBox::clicked, &window,
+                         [&state, option] { onDisplayOptionClicked(state, option); });
+        QObject::connect(caption, &PressLabel::leftButtonPressed, &window,
+                         [&state, option] { onDisplayOptionCaptionPressed(state, option); });
+    }
+}
+
+void bindSolarTermBox(AppState& state, MainWindow& window)
+{
+    QObject::connect(window.solarTermBox, &SpinEdit::contentChanged, &window,
+                     [&state] { showSolarTermMoment(state); });
+}
+
+void bindPictures(AppState& state, MainWindow& window)
+{
     QObject::connect(window.logo, &PictureBox::leftButtonPressed, &window,
                      [&state] { showTitleAndDate(state, currentDateTime()); });
     QObject::connect(window.wordmark, &PictureBox::leftButtonPressed, &window,
                      [&state] { showMakerGreeting(state); });
+}
+
+} // namespace
+
+void bindWindowEvents(AppState& state, MainWindow& window)
+{
+    bindFrame(state, window);
+    bindMonth(state, window);
+    bindDateEntry(state, window);
+    bindDisplayOptions(state, window);
+    bindSolarTermBox(state, window);
+    bindPictures(state, window);
 }

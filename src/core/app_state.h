@@ -9,6 +9,7 @@
 #include "core/lunar_date.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -83,6 +84,12 @@ struct AppState {
     std::string monthPillar;
     std::string dayPillar;
     std::string hourPillar;
+
+    // Where the program reads the time of day and keeps its settings: the
+    // machine's clock and the user's settings file unless set, so that tests
+    // can start the program at a moment and with a settings file of their own.
+    std::function<DateTime()> clock;
+    std::string settingsFile;
 
     // The skinned frame.
     QWidget* framedWindow = nullptr;

@@ -1,13 +1,14 @@
 #include "app/global_tables.h"
 #include "app/program.h"
 #include "core/app_state.h"
-#include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,30 @@
 
 namespace {
 
-// Runs `step` once the event loop of the program's run has started.
+// Runs `step` once the event loop of the program's run has started. The
+// creation sequence lets pending events run before the loop starts; the
+// step waits for the loop itself.
 void onceTheLoopRuns(std::function<void()> step)
 {
-    QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [step = std::move(step)]() mutable {
+            if (qApp->thread()->loopLevel() == 0)
+                onceTheLoopRuns(std::move(step));
+            else
+                step();
+        },
+        Qt::QueuedConnection);
 }
 
+// Keeps its settings in a temporary folder, never in the user's.
 class ProgramTest : public ::testing::Test {
 protected:
+    ProgramTest()
+    {
+        state.settingsFile = settingsFolder.filePath(QStringLiteral("varnadel.ini")).toStdString();
+    }
+
     int runCountingReleases()
     {
         return runProgram(state, [this](AppState& released) {
@@ -32,6 +49,7 @@ protected:
         });
     }
 
+    QTemporaryDir settingsFolder;
     AppState state;
     int releases = 0;
     bool releasedWhileWindowAlive = false;
@@ -65,29 +83,21 @@ TEST_F(ProgramTest, LoopEndedAnotherWayStillReleasesOnceAndClosesTheWindow)
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
-TEST_F(ProgramTest, OpensOnTodaysMonthWithTodayHighlightedFromFreshTables)
+TEST_F(ProgramTest, OpensOnTheMonthOfItsClockWithFreshTables)
 {
     state.LunarYearTable.at(1) = "stale";
-    state.MansionTable.at(28) = "stale";
+    state.clock = [] { return makeDateTime(2031, 7, 9, 16, 45); };
     std::string firstRow;
-    std::string lastMansion;
-    const DateTime started = currentDateTime();
     onceTheLoopRuns([&] {
         firstRow = state.LunarYearTable.at(1);
-        lastMansion = state.MansionTable.at(28);
-        const DateTime shown = state.selectedMoment;
-        EXPECT_GE(shown, started);
-        EXPECT_LE(shown, currentDateTime());
-        EXPECT_EQ(state.viewYear, yearOf(shown));
-        EXPECT_EQ(state.viewMonth, monthOf(shown));
-        EXPECT_EQ(state.selectedDay, dayOf(shown));
-        EXPECT_EQ(state.cellWidth, 60);
-        EXPECT_EQ(state.cellHeight, 52);
+        EXPECT_EQ(state.viewYear, 2031);
+        EXPECT_EQ(state.viewMonth, 7);
+        EXPECT_EQ(state.selectedDay, 9);
+        EXPECT_EQ(state.entryHandlersMuted, 0);
         state.mainWindow->close();
     });
     runCountingReleases();
     EXPECT_EQ(firstRow.substr(0, 8), "18810130");
-    EXPECT_EQ(lastMansion, "轸");
 }
 
 TEST_F(ProgramTest, WindowOpensWithItsTitleAndTheBundledPage)
@@ -100,7 +110,7 @@ TEST_F(ProgramTest, WindowOpensWithItsTitleAndTheBundledPage)
         state.mainWindow->close();
     });
     runCountingReleases();
-    EXPECT_EQ(title.toStdString(), "Varnadel 万年历");
+    EXPECT_EQ(title.toStdString(), "VarnadelV3.9-绿色特别版 https://varnadel.example.com");
     EXPECT_TRUE(page.contains(QStringLiteral("Varnadel 万年历"))) << page.toStdString();
 }
 

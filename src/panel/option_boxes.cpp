@@ -1,0 +1,73 @@
+#include "panel/option_boxes.h"
+
+#include "core/app_state.h"
+#include "ui/main_window.h"
+#include "ui/settings_store.h"
+#include "view/month_grid.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// Where the values lived in the registry; kept as their key path so that the
+// names stay those the calendar has always used.
+const QString optionKeyPath = QStringLiteral("software\\microsoft\\windows\\currentversion");
+
+QString valueName(DisplayOption option)
+{
+    switch (option) {
+    case DisplayOption::StemBranch:
+        return QStringLiteral("gz");
+    case DisplayOption::Officer:
+        return QStringLiteral("yj");
+    case DisplayOption::Mansion:
+        return QStringLiteral("xs");
+    }
+    return {};
+}
+
+SettingsStore settingsOf(const AppState& state)
+{
+    return state.settingsFile.empty() ? SettingsStore()
+                                      : SettingsStore(QString::fromStdString(state.settingsFile));
+}
+
+constexpr DisplayOption everyOption[] = {DisplayOption::StemBranch, DisplayOption::Officer,
+                                         DisplayOption::Mansion};
+
+} // namespace
+
+QCheckBox* optionBox(const AppState& state, DisplayOption option)
+{
+    MainWindow& window = *state.mainWindow;
+    switch (option) {
+    case DisplayOption::StemBranch:
+        return window.stemBranchOption;
+    case DisplayOption::Officer:
+        return window.dayOfficerOption;
+    case DisplayOption::Mansion:
+        return window.mansionOption;
+    }
+    return nullptr;
+}
+
+void restoreDisplayOptions(AppState& state)
+{
+    const SettingsStore settings = settingsOf(state);
+    for (const DisplayOption option : everyOption)
+        optionBox(state, option)->setChecked(settings.readInteger(optionKeyPath, valueName(option)) == 1);
+}
+
+void onDisplayOptionClicked(AppState& state, DisplayOption option)
+{
+    repaintSelectedMonth(state);
+    settingsOf(state).writeInteger(optionKeyPath, valueName(option),
+                                   optionBox(state, option)->isChecked() ? 1 : 0);
+}
+
+void onDisplayOptionCaptionPressed(AppState& state, DisplayOption option)
+{
+    QCheckBox* box = optionBox(state, option);
+    box->setChecked(!box->isChecked());
+    onDisplayOptionClicked(state, option);
+}

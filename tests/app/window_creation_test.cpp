@@ -1,0 +1,119 @@
+#include "app/window_creation.h"
+#include "app/window_events.h"
+#include "core/app_state.h"
+#include "engine/date_time_parts.h"
+#include "ui/main_window.h"
+#include "ui/retained_canvas.h"
+#include "ui/settings_store.h"
+#include "ui/spin_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString keyPath = QStringLiteral("software\\microsoft\\windows\\currentversion");
+
+// The window as the program starts it, at 03:07 on 12 December 2026 by its
+// clock, with a settings file of its own.
+class WindowCreationTest : public ::testing::Test {
+protected:
+    WindowCreationTest()
+    {
+        state.clock = [] { return makeDateTime(2026, 12, 12, 3, 7, 41); };
+        state.settingsFile = settingsPath().toStdString();
+    }
+
+    QString settingsPath() const { return folder.filePath(QStringLiteral("varnadel.ini")); }
+
+    void start()
+    {
+        window = std::make_unique<MainWindow>(state);
+        bindWindowEvents(state, *window);
+        window->show();
+        onMainWindowCreated(state);
+    }
+
+    QString caption(const QLabel* label) const { return label->text(); }
+
+    QTemporaryDir folder;
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WindowCreationTest, FillsTheBoxesWithTheClocksMomentAndPaintsItsMonth)
+{
+    start();
+    EXPECT_EQ(window->yearBox->text(), QStringLiteral("2026"));
+    EXPECT_EQ(window->monthBox->text(), QStringLiteral("12"));
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("12"));
+    EXPECT_EQ(window->hourBox->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->minuteBox->text(), QStringLiteral("7"));
+    EXPECT_EQ(state.viewYear, 2026);
+    EXPECT_EQ(state.viewMonth, 12);
+    EXPECT_EQ(state.selectedDay, 12);
+    EXPECT_EQ(state.cellWidth, 60);
+    EXPECT_EQ(state.entryHandlersMuted, 0);
+    EXPECT_EQ(state.pointerSelection, 0);
+    // December 2026 begins on a Tuesday: the 12th is the Saturday of the second row.
+    const QImage canvas = window->dateCanvas->snapshot(1.0);
+    EXPECT_EQ(QColor(canvas.pixel(6 * 60 + 57, 30 + 52 + 49)), QColor(180, 180, 255));
+}
+
+TEST_F(WindowCreationTest, FillsEveryTextOfThePanel)
+{
+    start();
+    EXPECT_EQ(caption(window->label1), QStringLiteral("公元2026-12-12 03:07:00"));
+    EXPECT_EQ(caption(window->label3), QStringLiteral(" 年    月    日    时"));
+    EXPECT_EQ(caption(window->label4), QStringLiteral("射手座  星期六"));
+    EXPECT_EQ(caption(window->zodiacLabel), QStringLiteral("马"));
+    EXPECT_EQ(caption(window->leapMark), QString());
+    // 2026-12-12 is day 4 of the eleventh lunar month of 2026, a 丙午 year.
+    EXPECT_EQ(caption(window->label2), QStringLiteral("二○二六年 冬月 初四 寅时"));
+    EXPECT_EQ(window->resultBox->text(), QStringLiteral("丙午  庚子  庚申  戊寅  "));
+    EXPECT_FALSE(caption(window->solarTermMoment).isEmpty());
+}
+
+TEST_F(WindowCreationTest, WritesTheTitleTheAboutTextAndThePage)
+{
+    start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("VarnadelV3.9-绿色特别版 https://varnadel.example.com"));
+    const QString about = window->textPanel->toPlainText();
+    EXPECT_TRUE(about.startsWith(QStringLiteral("本软件包括阳历、阴历、闰年、闰月")));
+    EXPECT_TRUE(about.endsWith(
+        QStringLiteral("。\n\n公元记年：0100年-9999年；阴历记年：1881年-2060年；干支记年：1901年-2048年。")));
+    EXPECT_EQ(window->webView->size(), QSize(518, 98));
+    EXPECT_EQ(window->webView->source().path(), QStringLiteral("/varnadel/varnadel38.php"));
+    EXPECT_EQ(window->sheetSizeList->currentText(), QStringLiteral("1个月"));
+}
+
+TEST_F(WindowCreationTest, RestoresTheStoredOptionsOnlyWhereTheyAreOne)
+{
+    SettingsStore settings(settingsPath());
+    settings.writeInteger(keyPath, QStringLiteral("gz"), 2);
+    settings.writeInteger(keyPath, QStringLiteral("yj"), 1);
+    start();
+    EXPECT_FALSE(window->stemBranchOption->isChecked());
+    EXPECT_TRUE(window->dayOfficerOption->isChecked());
+    EXPECT_FALSE(window->mansionOption->isChecked());
+    EXPECT_FALSE(state.cellMarkText.empty()) << "the first month is painted with the officers";
+}
+
+TEST_F(WindowCreationTest, WithNoSettingsEveryOptionStartsOff)
+{
+    start();
+    EXPECT_FALSE(window->stemBranchOption->isChecked());
+    EXPECT_FALSE(window->dayOfficerOption->isChecked());
+    EXPECT_FALSE(window->mansionOption->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "app/window_events.h"
+#include "core/app_state.h"
+#include "data/lunar_year_table.h"
+#include "data/mansion_tables.h"
+#include "data/month_branch_table.h"
+#include "data/officer_tables.h"
+#include "engine/date_time_parts.h"
+#include "panel/option_boxes.h"
+#include "ui/main_window.h"
+#include "ui/press_label.h"
+#include "ui/retained_canvas.h"
+#include "ui/settings_store.h"
+#include "view/canvas_header.h"
+#include "view/month_grid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString keyPath = QStringLiteral("software\\microsoft\\windows\\currentversion");
+
+// The window showing March 2024 with the 15th selected, its events bound,
+// keeping its settings in a file of a temporary folder.
+class OptionBoxesTest : public ::testing::Test {
+protected:
+    OptionBoxesTest()
+    {
+        state.settingsFile = settingsPath().toStdString();
+        buildMonthBranchTable(state);
+        buildOfficerTables(state);
+        buildMansionTables(state);
+        buildLunarYearTable(state);
+        window = std::make_unique<MainWindow>(state);
+        bindWindowEvents(state, *window);
+        window->show();
+        showMonth(2024, 3, 15);
+    }
+
+    QString settingsPath() const { return folder.filePath(QStringLiteral("varnadel.ini")); }
+    SettingsStore settings() const { return SettingsStore(settingsPath()); }
+    std::optional<int> stored(const char* name) const { return settings().readInteger(keyPath, name); }
+
+    void showMonth(int year, int month, int day)
+    {
+        state.selectedMoment = makeDateTime(year, month, day, 9);
+        paintCanvasHeader(state);
+        repaintSelectedMonth(state);
+    }
+
+    QImage drawn() const { return window->dateCanvas->snapshot(1.0); }
+    void click(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 6)); }
+
+    QTemporaryDir folder;
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(OptionBoxesTest, WithNothingStoredEveryOptionStartsOff)
+{
+    window->stemBranchOption->setChecked(true);
+    restoreDisplayOptions(state);
+    EXPECT_FALSE(window->stemBranchOption->isChecked());
+    EXPECT_FALSE(window->dayOfficerOption->isChecked());
+    EXPECT_FALSE(window->mansionOption->isChecked());
+}
+
+TEST_F(OptionBoxesTest, OnlyAStoredOneTicksItsBox)
+{
+    settings().writeInteger(keyPath, QStringLiteral("gz"), 1);
+    settings().writeInteger(keyPath, QStringLiteral("yj"), 2);
+    settings().writeInteger(keyPath, QStringLiteral("xs"), 0);
+    restoreDisplayOptions(state);
+    EXPECT_TRUE(window->stemBranchOption->isChecked());
+    EXPECT_FALSE(window->dayOfficerOption->isChecked());
+    EXPECT_FALSE(window->mansionOption->isChecked());
+}
+
+TEST_F(OptionBoxesTest, ClickingABoxRepaintsTheSelectedMonthAndStoresTheTick)
+{
+    const QImage plain = drawn();
+    state.selectedDay = 0; // the repaint must bring the highlight back
+    click(window->stemBranchOption);
+    EXPECT_TRUE(window->stemBranchOption->isChecked());
+    EXPECT_EQ(stored("gz"), 1);
+    EXPECT_NE(drawn(), plain) << "the stem-branch names are drawn";
+    EXPECT_EQ(state.selectedDay, 15);
+    EXPECT_EQ(state.viewMonth, 3);
+
+    click(window->stemBranchOption);
+    EXPECT_EQ(stored("gz"), 0);
+    EXPECT_EQ(drawn(), plain) << "the month looks as before the option";
+    EXPECT_FALSE(stored("yj").has_value()) << "only the clicked option is stored";
+}
+
+TEST_F(OptionBoxesTest, PressingACaptionTwiceReturnsTheBoxAndStoresOneThenZero)
+{
+    const std::pair<PressLabel*, const char*> captions[] = {{window->stemBranchCaption, "gz"},
+                                                            {window->dayOfficerCaption, "yj"},
+                                                            {window->mansionCaption, "xs"}};
+    for (const auto& [caption, name] : captions) {
+        click(caption);
+        EXPECT_EQ(stored(name), 1) << name;
+        click(caption);
+        EXPECT_EQ(stored(name), 0) << name;
+    }
+    EXPECT_FALSE(window->stemBranchOption->isChecked());
+    EXPECT_FALSE(window->dayOfficerOption->isChecked());
+    EXPECT_FALSE(window->mansionOption->isChecked());
+}
+
+TEST_F(OptionBoxesTest, OutsideTheAlmanacYearsTheOptionsAddNoLines)
+{
+    showMonth(1900, 6, 1);
+    click(window->stemBranchOption);
+    click(window->dayOfficerCaption);
+    click(window->mansionOption);
+    EXPECT_TRUE(window->mansionOption->isChecked());
+    EXPECT_EQ(state.selectedDay, 1);
+    EXPECT_TRUE(state.cellMarkText.empty()) << "no officer or mansion was drawn";
+}
+
+// Settings that cannot be kept leave the options off at start and working for the run.
+class UnusableSettingsTest : public OptionBoxesTest, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(UnusableSettingsTest, OptionsStartOffAndStillApply)
+{
+    const std::string kind = GetParam();
+    if (kind == "a directory") {
+        QDir(folder.path()).mkdir(QStringLiteral("varnadel.ini"));
+    } else if (kind == "garbage") {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x00\xff[[[gz=\x01\n=\n", 13);
+    } else if (kind == "in a missing folder") {
+        state.settingsFile = folder.filePath(QStringLiteral("gone/deeper/varnadel.ini")).toStdString();
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    restoreDisplayOptions(state);
+    EXPECT_FALSE(window->mansionOption->isChecked());
+    click(window->mansionOption);
+    EXPECT_TRUE(window->mansionOption->isChecked());
+    EXPECT_FALSE(state.cellMarkText.empty()) << "the mansions are drawn";
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableSettingsTest,
+                         ::testing::Values("a directory", "garbage", "in a missing folder"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+} // namespace
