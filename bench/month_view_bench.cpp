@@ -3,15 +3,11 @@
 // the calendar has not computed yet (cold).
 
 #include "core/app_state.h"
-#include "data/lunar_year_table.h"
-#include "data/mansion_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
+#include "data/calendar_tables.h"
 #include "ui/main_window.h"
 #include "view/canvas_header.h"
 #include "view/month_grid.h"
 
-#include <QApplication>
 #include <QCheckBox>
 
 #include <benchmark/benchmark.h>
@@ -27,10 +23,7 @@ struct PaintedWindow {
 
     PaintedWindow()
     {
-        buildMonthBranchTable(state);
-        buildOfficerTables(state);
-        buildMansionTables(state);
-        buildLunarYearTable(state);
+        buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
         window->stemBranchOption->setChecked(true);
         window->dayOfficerOption->setChecked(true);
@@ -66,13 +59,3 @@ void BM_PaintMonthCold(benchmark::State& benchmarkState)
 BENCHMARK(BM_PaintMonthCold)->Iterations(36)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,6 @@
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -62,13 +61,3 @@ void BM_YearBoxEdit(benchmark::State& benchmarkState)
 BENCHMARK(BM_YearBoxEdit)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,10 +3,7 @@
 #include "app/frame_picture.h"
 #include "app/skinned_frame.h"
 #include "core/app_state.h"
-#include "data/lunar_year_table.h"
-#include "data/mansion_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
+#include "data/calendar_tables.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 #include "engine/number_text.h"
@@ -39,14 +36,6 @@ void writeStaticTexts(AppState& state, MainWindow& window)
     // Wider than its frame: the right of the page lies under the frame's edge.
     window.webView->resize(518, 98);
     window.webView->setSource(makerWebPage(), QTextDocument::HtmlResource);
-}
-
-void buildTables(AppState& state)
-{
-    buildMonthBranchTable(state);
-    buildOfficerTables(state);
-    buildLunarYearTable(state);
-    buildMansionTables(state);
 }
 
 void layOutGrid(AppState& state)
@@ -86,7 +75,7 @@ void onMainWindowCreated(AppState& state)
     // The frame refuses a window too small for it by closing it.
     if (!window.isVisible())
         return;
-    buildTables(state);
+    buildCalendarTables(state);
     layOutGrid(state);
     window.sheetSizeList->setCurrentIndex(0);
     writeCurrentMoment(state, window);

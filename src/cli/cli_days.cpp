@@ -6,10 +6,7 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_format.h"
-#include "data/lunar_year_table.h"
-#include "data/mansion_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
+#include "data/calendar_tables.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
 #include "engine/lunar_cell_text.h"
@@ -88,10 +85,7 @@ int runDays(Arguments arguments, std::ostream& out, std::ostream& err)
     }
 
     AppState state;
-    buildMonthBranchTable(state);
-    buildOfficerTables(state);
-    buildLunarYearTable(state);
-    buildMansionTables(state);
+    buildCalendarTables(state);
     std::string lines = header;
     for (lunarcal::CivilDay day = first; day <= last; ++day) {
         appendDay(lines, state, day);

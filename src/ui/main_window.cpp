@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/app_state.h"
+#include "ui/calendar_colors.h"
 #include "ui/control_factory.h"
 #include "ui/maker.h"
 #include "ui/picture_box.h"
@@ -21,11 +22,11 @@
 
 namespace {
 
-const QColor white(255, 255, 255);
-const QColor black(0, 0, 0);
-const QColor navy(0, 0, 128);
-const QColor orange(255, 128, 0);
-const QColor panelGrey(245, 245, 245);
+using calendarColor::black;
+using calendarColor::navy;
+using calendarColor::orange;
+using calendarColor::panelGrey;
+using calendarColor::white;
 constexpr Qt::Alignment leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 
 ControlLook infoText(const QColor& text, Qt::Alignment alignment = leftMiddle)
@@ -154,7 +155,7 @@ void MainWindow::buildMonthArea()
                                               QStringLiteral("星期六")};
     static constexpr std::array<int, 7> lefts{8, 68, 128, 186, 246, 306, 365};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const QColor text = i == 0 ? QColor(255, 0, 0) : i == 6 ? QColor(0, 0, 255) : black;
+        const QColor text = calendarColor::ofWeekdayColumn(static_cast<int>(i));
         weekdayCaptions.at(i) = makeLabel(this, names.at(i), QRect(lefts.at(i), 144, 61, 24), names.at(i),
                                           {text, white, Qt::AlignCenter, {}});
     }

@@ -4,15 +4,14 @@
 #include "engine/chinese_numerals.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
+#include "ui/calendar_colors.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 
 namespace {
 
-const QColor silver(192, 192, 192);
-const QColor black(0, 0, 0);
-const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
+using calendarColor::red;
+using calendarColor::silver;
 constexpr CanvasFont titleFont{15, true};
 constexpr int bandHeight = 30;
 
@@ -47,18 +46,13 @@ QString weekdayName(int column)
         (column == 0 ? QStringLiteral("日") : QString::fromStdString(chineseNumerals(column)));
 }
 
-QColor weekdayColor(int column)
-{
-    return column == 0 ? red : column == 6 ? blue : black;
-}
-
 void addWeekdayNames(CanvasDrawing& drawing, int top, int cellWidth)
 {
     for (int column = 0; column < 7; ++column) {
         const QString name = weekdayName(column);
         const int x = column * cellWidth + (cellWidth - smallFontWidth(name)) / 2;
         const int y = top + (bandHeight - smallFont.pixelSize) / 2;
-        drawing.push_back(TextItem{{x, y}, name, weekdayColor(column), smallFont});
+        drawing.push_back(TextItem{{x, y}, name, calendarColor::ofWeekdayColumn(column), smallFont});
     }
 }
 

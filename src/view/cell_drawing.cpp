@@ -1,15 +1,15 @@
 #include "view/cell_drawing.h"
 
 #include "engine/gbk_text.h"
+#include "ui/calendar_colors.h"
 
 namespace {
 
-const QColor black(0, 0, 0);
-const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
-const QColor navy(0, 0, 128);
-const QColor orange(255, 128, 0);
-const QColor silver(192, 192, 192);
+using calendarColor::black;
+using calendarColor::navy;
+using calendarColor::orange;
+using calendarColor::red;
+using calendarColor::silver;
 
 // Positions are worked out in real numbers and truncated toward zero.
 int truncated(double position)
@@ -25,11 +25,6 @@ int dayNumberX(const CellPlace& place, const QString& number, const DisplayOptio
     // A single digit sits centred in the room of two, leaving the right of the
     // cell to the stem-branch name.
     return number.size() == 1 ? truncated(place.x0 + width / 2 + 10) : place.x0 + 10;
-}
-
-QColor dayNumberColor(int column)
-{
-    return column == 0 ? red : column == 6 ? blue : black;
 }
 
 void addAlmanacMarks(CanvasDrawing& drawing, const CellContent& content, const CellPlace& place,
@@ -98,7 +93,7 @@ CanvasDrawing cellDrawing(const CellContent& content, const CellPlace& place, co
     const QString number = QString::number(content.day);
     drawing.push_back(TextItem{{dayNumberX(place, number, options), place.y0 + 2},
                                number,
-                               dayNumberColor(place.column),
+                               calendarColor::ofWeekdayColumn(place.column),
                                dayNumberFont});
     if (content.almanacYear)
         addAlmanacMarks(drawing, content, place, options);

@@ -1,9 +1,6 @@
 #include "app/window_events.h"
 #include "core/app_state.h"
-#include "data/lunar_year_table.h"
-#include "data/mansion_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
+#include "data/calendar_tables.h"
 #include "engine/date_time_parts.h"
 #include "panel/detail_refresh.h"
 #include "ui/main_window.h"
@@ -45,10 +42,7 @@ class DateEntryTest : public ::testing::Test {
 protected:
     DateEntryTest()
     {
-        buildMonthBranchTable(state);
-        buildOfficerTables(state);
-        buildMansionTables(state);
-        buildLunarYearTable(state);
+        buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
         bindWindowEvents(state, *window);
         window->show();

@@ -2,10 +2,7 @@
 
 #include "app/window_events.h"
 #include "core/app_state.h"
-#include "data/lunar_year_table.h"
-#include "data/mansion_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
+#include "data/calendar_tables.h"
 #include "panel/detail_refresh.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
@@ -35,10 +32,7 @@ class DetailPanelWindow : public ::testing::Test {
 protected:
     DetailPanelWindow()
     {
-        buildMonthBranchTable(state);
-        buildOfficerTables(state);
-        buildMansionTables(state);
-        buildLunarYearTable(state);
+        buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
         bindWindowEvents(state, *window);
         window->show();

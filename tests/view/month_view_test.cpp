@@ -1,8 +1,5 @@
 #include "core/app_state.h"
-#include "data/lunar_year_table.h"
-#include "data/mansion_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
+#include "data/calendar_tables.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
@@ -33,10 +30,7 @@ class MonthViewTest : public ::testing::Test {
 protected:
     MonthViewTest()
     {
-        buildMonthBranchTable(state);
-        buildOfficerTables(state);
-        buildMansionTables(state);
-        buildLunarYearTable(state);
+        buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
         canvas = window->dateCanvas;
         QObject::connect(canvas, &RetainedCanvas::leftButtonPressed,
