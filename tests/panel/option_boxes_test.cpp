@@ -134,22 +134,21 @@ TEST_P(UnusableSettingsTest, OptionsStartOffAndStillApply)
         QFile file(settingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\x00\xff[[[gz=\x01\n=\n", 13);
-    } else if (kind == "in a missing folder") {
-        state.settingsFile = folder.filePath(QStringLiteral("gone/deeper/varnadel.ini")).toStdString();
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    } else if (kind == "under a file") {
+        // No folder can be made there, whoever runs the test.
+        QFile blocker(folder.filePath(QStringLiteral("blocker")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        state.settingsFile = folder.filePath(QStringLiteral("blocker/varnadel.ini")).toStdString();
     }
     restoreDisplayOptions(state);
     EXPECT_FALSE(window->mansionOption->isChecked());
     click(window->mansionOption);
     EXPECT_TRUE(window->mansionOption->isChecked());
     EXPECT_FALSE(state.cellMarkText.empty()) << "the mansions are drawn";
-    QFile::setPermissions(folder.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusableSettingsTest,
-                         ::testing::Values("a directory", "garbage", "in a missing folder"),
-                         [](const auto& info) {
+                         ::testing::Values("a directory", "garbage", "under a file"), [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, ' ');
                              return name;
