@@ -12,6 +12,7 @@
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
+#include "view/keyboard_moves.h"
 #include "view/pointer_selection.h"
 
 #include <QCheckBox>
@@ -41,6 +42,8 @@ void bindMonth(AppState& state, MainWindow& window)
 {
     QObject::connect(window.dateCanvas, &RetainedCanvas::leftButtonPressed, &window,
                      [&state](QPoint position) { onDateCanvasPress(state, position.x(), position.y()); });
+    QObject::connect(window.dateCanvas, &RetainedCanvas::keyPressed, &window,
+                     [&state](int key) { onDateCanvasKey(state, key); });
 }
 
 // Binds each control's `signal` to its handler, which needs only the state.

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "ui/calendar_colors.h"
 #include "ui/control_factory.h"
+#include "ui/focus_outline.h"
 #include "ui/maker.h"
 #include "ui/picture_box.h"
 #include "ui/press_label.h"
@@ -166,6 +167,9 @@ void MainWindow::buildMonthArea()
     dateCanvas->setPenColor(navy);
     dateCanvas->setFontPixelSize(12);
     dateCanvas->clear();
+    // A press gives the month the keyboard, and an outline shows that it has it.
+    dateCanvas->setFocusPolicy(Qt::ClickFocus);
+    new FocusOutline(dateCanvas, navy);
 }
 
 void MainWindow::buildEntryOptions()

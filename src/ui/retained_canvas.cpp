@@ -4,6 +4,7 @@
 #include "ui/song_font.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -246,6 +247,11 @@ void RetainedCanvas::paintEvent(QPaintEvent*)
 void RetainedCanvas::resizeEvent(QResizeEvent*)
 {
     matchBackingToWidget();
+}
+
+void RetainedCanvas::keyPressEvent(QKeyEvent* event)
+{
+    emit keyPressed(event->key());
 }
 
 void RetainedCanvas::mousePressEvent(QMouseEvent* event)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
@@ -95,11 +96,15 @@ public:
 signals:
     void leftButtonPressed(QPoint position);
     void pointerMoved(QPoint position);
+    // A key pressed while the canvas has the focus (a press on a canvas that
+    // takes the focus gives it).
+    void keyPressed(int key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

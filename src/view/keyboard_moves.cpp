@@ -1,0 +1,95 @@
+#include "view/keyboard_moves.h"
+
+#include "core/app_state.h"
+#include "engine/current_date_time.h"
+#include "engine/date_time_parts.h"
+#include "engine/lunar_service.h"
+#include "ui/main_window.h"
+#include "ui/spin_edit.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+DateTime midnightOf(DateTime moment)
+{
+    const DateTimeParts parts = partsOf(moment);
+    return makeDateTime(parts.year, parts.month, parts.day);
+}
+
+DateTime movedByDays(DateTime day, int days)
+{
+    const std::int32_t number = std::clamp(dayNumberOf(day) + days, firstDateTimeDay, lastDateTimeDay);
+    const DateTimeParts parts = partsOf(static_cast<DateTime>(number));
+    return makeDateTime(parts.year, parts.month, parts.day);
+}
+
+DateTime movedByMonths(DateTime day, int months)
+{
+    const DateTimeParts parts = partsOf(day);
+    const int monthIndex = parts.year * 12 + (parts.month - 1) + months;
+    const int year = monthIndex / 12;
+    const int month = monthIndex % 12 + 1;
+    if (year < firstDateTimeYear || year > lastDateTimeYear)
+        return day;
+    // makeDateTime keeps the day within the month: 31 January steps to the end of February.
+    return makeDateTime(year, month, parts.day);
+}
+
+void writeBox(SpinEdit* box, int value)
+{
+    box->setText(QString::number(value));
+}
+
+} // namespace
+
+std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today)
+{
+    const DateTime day = midnightOf(from);
+    switch (key) {
+    case Qt::Key_Left:
+        return movedByDays(day, -1);
+    case Qt::Key_Right:
+        return movedByDays(day, 1);
+    case Qt::Key_Up:
+        return movedByDays(day, -7);
+    case Qt::Key_Down:
+        return movedByDays(day, 7);
+    case Qt::Key_PageUp:
+        return movedByMonths(day, -1);
+    case Qt::Key_PageDown:
+        return movedByMonths(day, 1);
+    case Qt::Key_Home:
+        return midnightOf(today);
+    default:
+        return std::nullopt;
+    }
+}
+
+void onDateCanvasKey(AppState& state, int key)
+{
+    const DateTime today = state.clock ? state.clock() : currentDateTime();
+    const std::optional<DateTime> target = dayAfterKey(key, state.selectedMoment, today);
+    if (!target)
+        return;
+    // A key is not a press on the canvas: the day box's handler moves the
+    // highlight itself.
+    state.pointerSelection = 0;
+    MainWindow& window = *state.mainWindow;
+    DateTimeParts date = partsOf(*target);
+    if (window.lunarRadio->isChecked()) {
+        LunarDate lunar;
+        if (solarToLunar(*target, lunar) != 1)
+            return;
+        window.leapMonthBox->setChecked(lunar.isLeap);
+        date = {lunar.year, lunar.month, lunar.day, 0, 0, 0};
+    }
+    // Each write runs the handler that typing it runs; after the last one the
+    // boxes, the panel and the month all show the target day.
+    writeBox(window.dayBox, date.day);
+    writeBox(window.monthBox, date.month);
+    writeBox(window.yearBox, date.year);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/date_time.h"
+
+#include <optional>
+
+struct AppState;
+
+// The keys of the month once the date canvas has the focus: ← and → move the
+// selected day by one, ↑ and ↓ by a week, Page Up and Page Down by a month,
+// Home goes to today.
+
+// The day a key moves `from` to, 00:00; empty for a key that moves nothing.
+// A month step keeps the day where the new month has it and takes its last
+// day otherwise; a step outside 0100-01-01 .. 9999-12-31 stays at the edge.
+std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today);
+
+// Moves the selection as `key` says by writing the entry boxes, so that the
+// panel and the month follow through the handlers typing runs: the Gregorian
+// date in Gregorian input, the lunar date (with its leap tick) in lunar input.
+void onDateCanvasKey(AppState& state, int key);
