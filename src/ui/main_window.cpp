@@ -258,6 +258,10 @@ void MainWindow::buildTextArea()
     textPanel->setFrameShape(QFrame::NoFrame);
     textPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textPanel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The system font of a Chinese desktop, 宋体 9 pt; with a narrow margin the
+    // advice's separator of 28 equals signs keeps to one line.
+    textPanel->setFont(songNinePoint());
+    textPanel->document()->setDocumentMargin(2);
     QPalette colours = textPanel->palette();
     colours.setColor(QPalette::Text, black);
     colours.setColor(QPalette::Base, panelGrey);

@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"属相签", black, white, 12, leftMiddle}, LookCase{"闰", black, white, 12, leftMiddle},
         LookCase{"年编辑框", navy, white, 14, leftMiddle}, LookCase{"月编辑框", navy, white, 14, centre},
         LookCase{"分编辑框", navy, white, 14, centre}, LookCase{"分", black, white, 12, leftMiddle},
-        LookCase{"编辑框1", black, grey, 0, {}}, LookCase{"节气编辑框", navy, white, 0, centre},
+        LookCase{"编辑框1", black, grey, 12, {}}, LookCase{"节气编辑框", navy, white, 0, centre},
         LookCase{"节气时间标签", navy, white, 0, leftMiddle}));
 
 struct ShapeCase {

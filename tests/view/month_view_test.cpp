@@ -12,6 +12,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,9 @@ TEST_F(MonthViewTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
         tableText(state.MansionVerseTable.at(5));
     EXPECT_EQ(panelText(), expected);
     EXPECT_TRUE(panelText().contains(QStringLiteral("\n\n忌"))) << "the 忌 line follows an empty line";
+    const QTextBlock separator = window->textPanel->document()->findBlockByNumber(3);
+    ASSERT_EQ(separator.text(), QString(28, '='));
+    EXPECT_EQ(separator.layout()->lineCount(), 1) << "the separator keeps to one line of the panel";
 
     tick(window->dayOfficerOption);
     tick(window->mansionOption);
