@@ -62,6 +62,7 @@ RetainedCanvas::RetainedCanvas(QWidget* parent)
     // Pointer moves are reported with no button held, for the title buttons' hover faces.
     setMouseTracking(true);
     matchBackingToWidget();
+    chooseFont();
 }
 
 void RetainedCanvas::setPenColor(const QColor& color)
@@ -87,16 +88,26 @@ void RetainedCanvas::setBackgroundColor(const QColor& color)
 void RetainedCanvas::setFontPixelSize(int pixelSize)
 {
     fontPixelSize_ = std::max(pixelSize, 1);
+    chooseFont();
 }
 
 void RetainedCanvas::setFontBold(bool bold)
 {
     fontBold_ = bold;
+    chooseFont();
 }
 
 QFont RetainedCanvas::currentFont() const
 {
-    return songFont(fontPixelSize_, fontBold_);
+    return font_;
+}
+
+void RetainedCanvas::chooseFont()
+{
+    // Kept with its metrics: a month page draws and measures some two hundred
+    // texts, and looking the face up for each cost more than drawing it.
+    font_ = songFont(fontPixelSize_, fontBold_);
+    metrics_ = QFontMetrics(font_);
 }
 
 void RetainedCanvas::setClipRect(const QRect& clip)
@@ -160,15 +171,13 @@ void RetainedCanvas::drawText(int x, int y, const QString& text)
     if (text.isEmpty())
         return;
     x = bounded(x), y = bounded(y);
-    const QFont font = currentFont();
     const QPoint baseline(x, y + qRound(fontPixelSize_ * songAscentPerEm));
-    const QFontMetrics metrics(font);
     // Strokes may reach outside the em box (a stand-in face, an accent), so
     // the ink's own bounds count as well.
-    const QRect inked = metrics.boundingRect(text).translated(baseline).united(
-        QRect(x, y, metrics.horizontalAdvance(text), fontPixelSize_));
+    const QRect inked = metrics_.boundingRect(text).translated(baseline).united(
+        QRect(x, y, metrics_.horizontalAdvance(text), fontPixelSize_));
     paintOnBacking(inked, [&](QPainter& painter) {
-        painter.setFont(font);
+        painter.setFont(font_);
         painter.setPen(textColor_);
         painter.drawText(baseline, text);
     });
@@ -176,7 +185,7 @@ void RetainedCanvas::drawText(int x, int y, const QString& text)
 
 int RetainedCanvas::textWidth(const QString& text) const
 {
-    return QFontMetrics(currentFont()).horizontalAdvance(text);
+    return metrics_.horizontalAdvance(text);
 }
 
 int RetainedCanvas::textHeight() const

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -109,6 +110,7 @@ protected:
 
 private:
     qreal wantedBackingScale() const;
+    void chooseFont();
     void matchBackingToWidget();
     // Runs `draw` on the backing image and repaints `changed`, the logical
     // area it may have touched.
@@ -123,4 +125,6 @@ private:
     QColor backgroundColor_ = Qt::white;
     int fontPixelSize_ = 12;
     bool fontBold_ = false;
+    QFont font_;
+    QFontMetrics metrics_{font_};
 };
