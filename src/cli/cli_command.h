@@ -29,3 +29,4 @@ int runTerms(Arguments arguments, std::ostream& out, std::ostream& err);
 int runMonths(Arguments arguments, std::ostream& out, std::ostream& err);
 int runPillars(Arguments arguments, std::ostream& out, std::ostream& err);
 int runSolar(Arguments arguments, std::ostream& out, std::ostream& err);
+int runCal(Arguments arguments, std::ostream& out, std::ostream& err);

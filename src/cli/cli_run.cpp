@@ -10,9 +10,12 @@ namespace {
 const char* const helpText =
     "Usage: varnadel-cli COMMAND ARGUMENTS\n"
     "The Chinese calendar in China Standard Time (UTC+8), for the years 100..9999.\n"
-    "Output is UTF-8, one record per line, fields separated by a tab.\n"
+    "Output is UTF-8; the listings have one record per line, fields separated by a tab.\n"
     "\n"
     "Commands:\n"
+    "  cal [YYYY-MM]                      the month like cal(1), Sunday first, the lunar text\n"
+    "                                     under each day (this month without an argument); in\n"
+    "                                     colour on a terminal unless NO_COLOR is set\n"
     "  month YYYY-MM                      the month as a grid, Sunday first: a line of day\n"
     "                                     numbers and a line of cell texts for each week\n"
     "  days FROM TO                       one line per day, FROM and TO as YYYY-MM-DD, at most\n"
@@ -32,7 +35,8 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 6> commands{{
+constexpr std::array<NamedCommand, 7> commands{{
+    {"cal", runCal},
     {"month", runMonth},
     {"days", runDays},
     {"terms", runTerms},

@@ -58,7 +58,7 @@ TEST(CliHelp, ListsEveryCommand)
     const Outcome result = run({"--help"});
     EXPECT_EQ(result.code, 0);
     EXPECT_TRUE(result.err.empty());
-    for (const char* command : {"month", "days", "terms", "months", "pillars", "solar"}) {
+    for (const char* command : {"cal", "month", "days", "terms", "months", "pillars", "solar"}) {
         EXPECT_NE(result.out.find(std::string{"  "} + command + " "), std::string::npos) << command;
     }
 }
@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{{"solar", "2024", "3", "15", "leap"}, "no leap month 3"},
                     BadCall{{"solar", "2024", "1", "30"}, "1..29"}, BadCall{{"solar", "2024", "13", "1"}, "13"},
                     BadCall{{"solar", "2024", "1", "1", "maybe"}, "maybe"},
-                    BadCall{{"solar", "2024", "1"}, "LUNAR_YEAR MONTH DAY"}, BadCall{{"solar", "50", "1", "1"}, "50"}));
+                    BadCall{{"solar", "2024", "1"}, "LUNAR_YEAR MONTH DAY"}, BadCall{{"solar", "50", "1", "1"}, "50"},
+                    BadCall{{"cal", "2025-13"}, "2025-13"}, BadCall{{"cal", "0099-01"}, "99"},
+                    BadCall{{"cal", "2025-02", "2025-03"}, "YYYY-MM"}));
 
 TEST(CliTerms, TwentyFourLinesInNumberOrder)
 {

@@ -1,0 +1,161 @@
+#include "cli_cal.h"
+
+#include "cli_command.h"
+#include "cli_display_width.h"
+#include "cli_terminal_style.h"
+#include "core/app_state.h"
+#include "data/lunar_year_table.h"
+#include "engine/current_date_time.h"
+#include "engine/date_time_parts.h"
+#include "engine/lunar_cell_text.h"
+#include "engine/lunar_day_name.h"
+#include "engine/lunar_service.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr int daysPerWeek = 7;
+constexpr std::int32_t cellWidth = 6;
+constexpr std::string_view cellGap = "  ";
+constexpr auto lineWidth =
+    static_cast<std::int32_t>(daysPerWeek * cellWidth + (daysPerWeek - 1) * cellGap.size());
+constexpr std::array<std::string_view, daysPerWeek> weekdayNames{"日", "一", "二", "三", "四", "五", "六"};
+
+// The window's header takes the year's name at the 13th, so that a January
+// before 立春 keeps the name of the year it still belongs to.
+std::string titleLine(YearMonth month)
+{
+    const DateTime middle = makeDateTime(month.year, month.month, 13);
+    const std::string title = std::to_string(month.year) + "年" + std::to_string(month.month) + "月  " +
+        stemBranchNames(middle).year + zodiacAnimal(middle) + "年";
+    const std::int32_t indent = (lineWidth - displayWidth(title)) / 2;
+    return std::string(static_cast<std::size_t>(std::max(0, indent)), ' ') + title;
+}
+
+TextColour weekdayColour(int column)
+{
+    if (column == 0) {
+        return TextColour::red;
+    }
+    return column == daysPerWeek - 1 ? TextColour::blue : TextColour::normal;
+}
+
+// Joins seven cells, each padded to the cell width, a gap apart.
+class CalendarLine {
+public:
+    explicit CalendarLine(bool colour)
+        : colour_(colour)
+    {
+    }
+
+    void add(std::string_view text, TextStyle style)
+    {
+        if (!line_.empty()) {
+            line_ += cellGap;
+        }
+        const std::string cell = rightAligned(text, cellWidth);
+        line_ += colour_ ? styled(cell, style) : cell;
+    }
+
+    const std::string& text() const { return line_; }
+
+private:
+    bool colour_;
+    std::string line_;
+};
+
+std::string weekdayLine(bool colour)
+{
+    CalendarLine line(colour);
+    for (int column = 0; column < daysPerWeek; ++column) {
+        line.add(weekdayNames[static_cast<std::size_t>(column)], {weekdayColour(column), false});
+    }
+    return line.text();
+}
+
+// Month starts, solar terms and festivals replace the day name; the window
+// draws them red.
+bool isSpecialText(const AppState& state, const std::string& text)
+{
+    return !text.empty() && text != lunarDayName(state.cellLunar.day);
+}
+
+struct MonthLayout {
+    int leadingBlanks = 0;
+    int length = 0;
+    std::optional<int> today;
+};
+
+std::string weekLines(AppState& state, const MonthLayout& layout, int firstCell, bool colour)
+{
+    CalendarLine numbers(colour);
+    CalendarLine texts(colour);
+    for (int column = 0; column < daysPerWeek; ++column) {
+        const int day = firstCell + column - layout.leadingBlanks + 1;
+        if (day < 1 || day > layout.length) {
+            numbers.add("", {});
+            texts.add("", {});
+            continue;
+        }
+        const bool reversed = layout.today == day;
+        const std::string text = lunarCellText(state, day);
+        numbers.add(std::to_string(day), {weekdayColour(column), reversed});
+        texts.add(text, {isSpecialText(state, text) ? TextColour::red : TextColour::normal, reversed});
+    }
+    return numbers.text() + '\n' + texts.text() + '\n';
+}
+
+std::optional<int> dayOfTodayIn(YearMonth month, const std::optional<lunarcal::CivilDate>& today)
+{
+    if (!today || today->year != month.year || today->month != month.month) {
+        return std::nullopt;
+    }
+    return today->day;
+}
+
+} // namespace
+
+std::string monthCalendarText(YearMonth month, const CalendarLook& look)
+{
+    AppState state;
+    buildLunarYearTable(state);
+    state.viewYear = month.year;
+    state.viewMonth = month.month;
+
+    MonthLayout layout;
+    // weekdayOf counts Sunday as 1, and the grid begins on Sunday.
+    layout.leadingBlanks = weekdayOf(makeDateTime(month.year, month.month, 1)) - 1;
+    layout.length = daysInMonth(month.year, month.month);
+    layout.today = look.colour ? dayOfTodayIn(month, look.today) : std::nullopt;
+
+    std::string text = titleLine(month) + '\n' + weekdayLine(look.colour) + '\n';
+    for (int firstCell = 0; firstCell < layout.leadingBlanks + layout.length; firstCell += daysPerWeek) {
+        text += weekLines(state, layout, firstCell, look.colour);
+    }
+    return text;
+}
+
+int runCal(Arguments arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() > 1) {
+        return reportBadArguments(err, "cal takes at most one argument: YYYY-MM");
+    }
+    const DateTimeParts now = partsOf(currentDateTime());
+    YearMonth month{now.year, now.month};
+    if (!arguments.empty()) {
+        const std::optional<YearMonth> asked = readYearMonth(arguments[0]);
+        if (!asked) {
+            return reportBadArguments(err, quoted(arguments[0]) + " is not a month of the form YYYY-MM");
+        }
+        month = *asked;
+    }
+    if (!checkYear(err, month.year)) {
+        return exitBadArguments;
+    }
+    const CalendarLook look{standardOutputWantsColour(), lunarcal::CivilDate{now.year, now.month, now.day}};
+    out << monthCalendarText(month, look);
+    return exitSuccess;
+}

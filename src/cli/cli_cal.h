@@ -1,0 +1,23 @@
+#pragma once
+
+// The month as `cal` prints it, with the lunar text of each day under its
+// number: a title line, the weekday names (Sunday first), then two lines per
+// week. Every line after the title is 54 columns wide: seven cells of six
+// columns two spaces apart, each cell's text ending at the cell's right edge.
+
+#include "cli_arguments.h"
+#include "lunarcal/civil_day.h"
+
+#include <optional>
+#include <string>
+
+struct CalendarLook {
+    // Sundays red, Saturdays blue, lunar texts other than day names red, and
+    // `today`, when it lies in the month, in reverse video. Off: plain text.
+    bool colour = false;
+    std::optional<lunarcal::CivilDate> today;
+};
+
+// The month's text. The year must lie in 100..9999; lunar texts are those of
+// the month cells (1881-01-30 .. 2060-12-31, blank outside).
+std::string monthCalendarText(YearMonth month, const CalendarLook& look);

@@ -1,0 +1,225 @@
+#include "cli_cal.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <clocale>
+#include <cwchar>
+#include <locale.h>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <wchar.h>
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The columns a terminal gives the text, by the C library's wcwidth under a
+// UTF-8 locale: a measure of its own, apart from the one the calendar uses.
+std::int32_t terminalWidth(const std::string& text)
+{
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (utf8 == nullptr) {
+        ADD_FAILURE() << "no C.UTF-8 locale";
+        return 0;
+    }
+    const locale_t previous = uselocale(utf8);
+    std::int32_t width = 0;
+    std::mbstate_t state{};
+    for (std::size_t at = 0; at < text.size();) {
+        wchar_t character = 0;
+        const std::size_t size = std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
+        if (size == 0 || size > text.size() - at) {
+            ADD_FAILURE() << "not UTF-8: " << text;
+            break;
+        }
+        width += wcwidth(character);
+        at += size;
+    }
+    uselocale(previous);
+    freelocale(utf8);
+    return width;
+}
+
+// A word of a line and the display column just after its last character.
+struct Word {
+    std::string text;
+    std::int32_t end = 0;
+};
+
+std::vector<Word> wordsOf(const std::string& line)
+{
+    std::vector<Word> words;
+    std::int32_t column = 0;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t next = line[at] == ' ' ? line.find_first_not_of(' ', at) : line.find(' ', at);
+        const std::string part = line.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        column += terminalWidth(part);
+        if (part.front() != ' ') {
+            words.push_back({part, column});
+        }
+        at = next == std::string::npos ? line.size() : next;
+    }
+    return words;
+}
+
+std::string withoutEscapes(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\x1b') {
+            at = text.find('m', at);
+            if (at == std::string::npos) {
+                break;
+            }
+        } else {
+            plain += text[at];
+        }
+    }
+    return plain;
+}
+
+struct MonthShape {
+    unsigned length;
+    unsigned firstWeekday; // 0 = Sunday
+};
+
+void PrintTo(const MonthShape& shape, std::ostream* out)
+{
+    *out << shape.length << " days from weekday " << shape.firstWeekday;
+}
+
+// The first month since 1990 of that shape, found with the standard calendar.
+YearMonth monthOfShape(const MonthShape& shape)
+{
+    using namespace std::chrono;
+    for (int y = 1990; y <= 2060; ++y) {
+        for (unsigned m = 1; m <= 12; ++m) {
+            const year_month month{year{y}, std::chrono::month{m}};
+            const unsigned length = static_cast<unsigned>((month / last).day());
+            if (length == shape.length && weekday{sys_days{month / 1}}.c_encoding() == shape.firstWeekday) {
+                return {y, static_cast<std::int32_t>(m)};
+            }
+        }
+    }
+    ADD_FAILURE() << "no month of this shape";
+    return {};
+}
+
+std::vector<MonthShape> everyShape()
+{
+    std::vector<MonthShape> shapes;
+    for (const unsigned length : {28U, 30U, 31U}) {
+        for (unsigned weekday = 0; weekday < 7; ++weekday) {
+            shapes.push_back({length, weekday});
+        }
+    }
+    return shapes;
+}
+
+class CalAlignment : public testing::TestWithParam<MonthShape> { };
+
+// The weekday names set seven column edges; every day number and the lunar
+// text under it end on the edge of the day's weekday.
+TEST_P(CalAlignment, NumbersAndLunarTextsEndOnTheWeekdayColumns)
+{
+    const MonthShape shape = GetParam();
+    const std::vector<std::string> lines = linesOf(monthCalendarText(monthOfShape(shape), {}));
+    ASSERT_GE(lines.size(), 10u);
+    ASSERT_EQ(lines.size() % 2, 0u) << "a title, the weekdays, then two lines a week";
+    const std::vector<Word> weekdays = wordsOf(lines[1]);
+    ASSERT_EQ(weekdays.size(), 7u);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(terminalWidth(lines[i]), terminalWidth(lines[1])) << lines[i];
+    }
+
+    unsigned day = 0;
+    for (std::size_t week = 2; week < lines.size(); week += 2) {
+        const std::vector<Word> numbers = wordsOf(lines[week]);
+        const std::vector<Word> texts = wordsOf(lines[week + 1]);
+        ASSERT_EQ(texts.size(), numbers.size()) << lines[week + 1];
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            ++day;
+            EXPECT_EQ(numbers[i].text, std::to_string(day));
+            const std::size_t column = (shape.firstWeekday + day - 1) % 7;
+            EXPECT_EQ(numbers[i].end, weekdays[column].end) << "day " << day;
+            EXPECT_EQ(texts[i].end, weekdays[column].end) << texts[i].text << " under day " << day;
+        }
+    }
+    EXPECT_EQ(day, shape.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLengthAndFirstWeekday, CalAlignment, testing::ValuesIn(everyShape()));
+
+TEST(CalTitle, NamesTheMonthAndTheYearsStemBranchAndAnimal)
+{
+    const std::string title = linesOf(monthCalendarText({2026, 12}, {})).at(0);
+    EXPECT_NE(title.find("2026年12月"), std::string::npos) << title;
+    EXPECT_NE(title.find("丙午"), std::string::npos) << title;
+    EXPECT_NE(title.find("马"), std::string::npos) << title;
+    // As in the window's header, a January keeps the year that 立春 has not
+    // yet ended.
+    const std::string january = linesOf(monthCalendarText({2026, 1}, {})).at(0);
+    EXPECT_NE(january.find("乙巳蛇"), std::string::npos) << january;
+}
+
+TEST(CalText, LunarTextsOfTheMonthCells)
+{
+    const std::vector<std::string> lines = linesOf(monthCalendarText({2024, 2}, {}));
+    ASSERT_EQ(lines.size(), 12u);
+    std::vector<std::string> firstWeek;
+    for (const Word& word : wordsOf(lines[3])) {
+        firstWeek.push_back(word.text);
+    }
+    EXPECT_EQ(firstWeek, (std::vector<std::string>{"廿二", "廿三", "廿四"}));
+    EXPECT_NE(lines[5].find("立春"), std::string::npos);
+    EXPECT_NE(lines[5].find("春节"), std::string::npos);
+}
+
+// 2025-02-12 is a Wednesday and 元宵节; 2 is a Sunday, 8 a Saturday, 3 立春.
+TEST(CalColour, ColoursAsTheWindowAndReversesToday)
+{
+    const YearMonth february{2025, 2};
+    const lunarcal::CivilDate today{2025, 2, 12};
+    const std::string plain = monthCalendarText(february, {false, today});
+    const std::string coloured = monthCalendarText(february, {true, today});
+    EXPECT_EQ(plain.find('\x1b'), std::string::npos);
+    EXPECT_EQ(withoutEscapes(coloured), plain);
+
+    EXPECT_NE(coloured.find("\x1b[31m     2\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.find("\x1b[34m     8\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.find("\x1b[31m  立春\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.find("\x1b[7m    12\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.find("\x1b[31;7m元宵节\x1b[0m"), std::string::npos);
+    EXPECT_EQ(coloured.find("m  初五"), std::string::npos) << "day names stay plain";
+    std::size_t reversedCells = 0;
+    for (std::size_t at = coloured.find("7m"); at != std::string::npos; at = coloured.find("7m", at + 1)) {
+        ++reversedCells;
+    }
+    EXPECT_EQ(reversedCells, 2u) << "today's number and lunar text, nothing else";
+
+    const std::string otherMonth = monthCalendarText({2025, 3}, {true, today});
+    EXPECT_EQ(otherMonth.find("7m"), std::string::npos);
+}
+
+TEST(CalText, YearsOutsideTheLunarTableKeepTheirGrid)
+{
+    const std::vector<std::string> lines = linesOf(monthCalendarText({1700, 3}, {}));
+    ASSERT_GE(lines.size(), 12u);
+    EXPECT_NE(lines[0].find("1700年3月"), std::string::npos);
+    EXPECT_TRUE(wordsOf(lines[3]).empty()) << "no lunar text outside 1881..2060";
+    EXPECT_EQ(wordsOf(lines[lines.size() - 2]).back().text, "31");
+}
+
+} // namespace
