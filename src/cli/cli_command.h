@@ -30,3 +30,4 @@ int runMonths(Arguments arguments, std::ostream& out, std::ostream& err);
 int runPillars(Arguments arguments, std::ostream& out, std::ostream& err);
 int runSolar(Arguments arguments, std::ostream& out, std::ostream& err);
 int runCal(Arguments arguments, std::ostream& out, std::ostream& err);
+int runIcs(Arguments arguments, std::ostream& out, std::ostream& err);

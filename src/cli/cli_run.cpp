@@ -16,6 +16,9 @@ const char* const helpText =
     "  cal [YYYY-MM]                      the month like cal(1), Sunday first, the lunar text\n"
     "                                     under each day (this month without an argument); in\n"
     "                                     colour on a terminal unless NO_COLOR is set\n"
+    "  ics YEAR [--to YEAR] [--months]    an iCalendar file of all-day events: the solar terms\n"
+    "                                     (any year), the lunar festivals and New Year's Eve and,\n"
+    "                                     with --months, each lunar month's first day (1881..2060)\n"
     "  month YYYY-MM                      the month as a grid, Sunday first: a line of day\n"
     "                                     numbers and a line of cell texts for each week\n"
     "  days FROM TO                       one line per day, FROM and TO as YYYY-MM-DD, at most\n"
@@ -35,8 +38,9 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 7> commands{{
+constexpr std::array<NamedCommand, 8> commands{{
     {"cal", runCal},
+    {"ics", runIcs},
     {"month", runMonth},
     {"days", runDays},
     {"terms", runTerms},

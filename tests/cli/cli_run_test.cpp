@@ -58,7 +58,7 @@ TEST(CliHelp, ListsEveryCommand)
     const Outcome result = run({"--help"});
     EXPECT_EQ(result.code, 0);
     EXPECT_TRUE(result.err.empty());
-    for (const char* command : {"cal", "month", "days", "terms", "months", "pillars", "solar"}) {
+    for (const char* command : {"cal", "ics", "month", "days", "terms", "months", "pillars", "solar"}) {
         EXPECT_NE(result.out.find(std::string{"  "} + command + " "), std::string::npos) << command;
     }
 }
@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{{"solar", "2024", "1", "1", "maybe"}, "maybe"},
                     BadCall{{"solar", "2024", "1"}, "LUNAR_YEAR MONTH DAY"}, BadCall{{"solar", "50", "1", "1"}, "50"},
                     BadCall{{"cal", "2025-13"}, "2025-13"}, BadCall{{"cal", "0099-01"}, "99"},
-                    BadCall{{"cal", "2025-02", "2025-03"}, "YYYY-MM"}));
+                    BadCall{{"cal", "2025-02", "2025-03"}, "YYYY-MM"}, BadCall{{"ics"}, "YEAR"},
+                    BadCall{{"ics", "2025-01"}, "2025-01"}, BadCall{{"ics", "10000"}, "10000"},
+                    BadCall{{"ics", "2025", "--to"}, "--to"}, BadCall{{"ics", "2025", "--to", "2024"}, "before"},
+                    BadCall{{"ics", "2025", "--to", "2026", "--to", "2027"}, "twice"},
+                    BadCall{{"ics", "2025", "--months", "--months"}, "twice"},
+                    BadCall{{"ics", "2025", "--to", "99"}, "99"}, BadCall{{"ics", "2025", "--weeks"}, "--weeks"}));
 
 TEST(CliTerms, TwentyFourLinesInNumberOrder)
 {

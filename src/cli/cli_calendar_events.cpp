@@ -1,0 +1,165 @@
+#include "cli_calendar_events.h"
+
+#include "cli_format.h"
+#include "engine/lunar_day_name.h"
+#include "engine/lunar_month_name.h"
+#include "lunarcal/chinese_calendar.h"
+#include "lunarcal/moment_days.h"
+#include "lunarcal/sexagenary.h"
+#include "lunarcal/solar_term_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view uidDomain = "@varnadel";
+
+struct LunarFestival {
+    std::int32_t month;
+    std::int32_t day;
+    std::string_view name;
+};
+
+// Kept on the regular month only: a leap month repeats the month's number
+// but not its feast days.
+constexpr std::array<LunarFestival, 7> festivals{{
+    {1, 1, "春节"},
+    {1, 15, "元宵节"},
+    {5, 5, "端午节"},
+    {7, 7, "七巧节"},
+    {8, 15, "中秋节"},
+    {9, 9, "重阳节"},
+    {12, 8, "腊八节"},
+}};
+
+// "-2025-03", as the keys write numbers.
+std::string twoDigits(std::int32_t number)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "-%02d", number);
+    return text;
+}
+
+std::string uidOf(std::string_view kind, std::int32_t year, std::string_view rest)
+{
+    std::string uid{kind};
+    uid += '-';
+    uid += std::to_string(year);
+    uid += rest;
+    uid += uidDomain;
+    return uid;
+}
+
+// 正月, 闰六月, 腊月.
+std::string monthName(const lunarcal::ChineseMonth& month)
+{
+    return std::string{month.isLeap ? "闰" : ""} + std::string{lunarMonthNameOf(month.number)} + "月";
+}
+
+// 农历乙巳年闰六月初一.
+std::string lunarDateText(const lunarcal::ChineseMonth& month, std::int32_t day)
+{
+    return "农历" + lunarcal::sexagenaryName(lunarcal::yearCyclePosition(month.lunarYear)) + "年" +
+        monthName(month) + lunarDayName(day);
+}
+
+// The Sun's apparent longitude that defines term n.
+std::int32_t longitudeOfTerm(std::int32_t n)
+{
+    return (315 + 15 * (n - 1)) % 360;
+}
+
+void addSolarTerms(std::vector<CalendarEvent>& events, std::int32_t year)
+{
+    const lunarcal::CalendarYear* calendarYear = lunarcal::sharedCalendar().year(year);
+    if (calendarYear == nullptr) {
+        return;
+    }
+    for (std::int32_t n = 1; n <= lunarcal::solarTermCount; ++n) {
+        const lunarcal::LocalJulianDay moment = calendarYear->terms.moment(n);
+        const std::string name = lunarcal::solarTermNameOf(n);
+        events.push_back({EventKind::solarTerm, lunarcal::civilDayOfMoment(moment),
+                          uidOf("term", year, twoDigits(n)), name,
+                          name + "：太阳视黄经" + std::to_string(longitudeOfTerm(n)) + "°，" +
+                              momentText(moment) + "（北京时间，UTC+8）"});
+    }
+}
+
+void addFestivals(std::vector<CalendarEvent>& events, std::int32_t lunarYear)
+{
+    lunarcal::ChineseCalendar& calendar = lunarcal::sharedCalendar();
+    for (const LunarFestival& festival : festivals) {
+        const std::optional<lunarcal::ChineseMonth> month = calendar.month(lunarYear, festival.month, false);
+        if (month && festival.day <= month->length) {
+            events.push_back(
+                {EventKind::festival, month->firstDay + festival.day - 1,
+                 uidOf("festival", lunarYear, twoDigits(festival.month) + twoDigits(festival.day)),
+                 std::string{festival.name}, lunarDateText(*month, festival.day)});
+        }
+    }
+}
+
+// New Year's Eve is the last day of the year's last month, the eve of the
+// next year's first day.
+void addNewYearsEve(std::vector<CalendarEvent>& events, std::int32_t lunarYear)
+{
+    const std::vector<lunarcal::ChineseMonth> months =
+        lunarcal::sharedCalendar().monthsOfLunarYear(lunarYear);
+    if (months.empty()) {
+        return;
+    }
+    const lunarcal::ChineseMonth& last = months.back();
+    events.push_back({EventKind::festival, last.firstDay + last.length - 1, uidOf("eve", lunarYear, ""),
+                      "除夕", lunarDateText(last, last.length)});
+}
+
+void addMonthStarts(std::vector<CalendarEvent>& events, std::int32_t lunarYear)
+{
+    for (const lunarcal::ChineseMonth& month : lunarcal::sharedCalendar().monthsOfLunarYear(lunarYear)) {
+        const std::string size = month.length == 30 ? "大" : "小";
+        events.push_back({EventKind::monthStart, month.firstDay,
+                          uidOf("month", lunarYear, twoDigits(month.number) + (month.isLeap ? "-leap" : "")),
+                          monthName(month) + size,
+                          lunarDateText(month, 1) + "，" + std::to_string(month.length) + "天"});
+    }
+}
+
+bool liesInYear(const CalendarEvent& event, std::int32_t year)
+{
+    return lunarcal::civilDateOf(event.day).year == year;
+}
+
+// A Gregorian year holds the end of the lunar year before it and the start of
+// its own.
+void addLunarEvents(std::vector<CalendarEvent>& events, std::int32_t year, bool withMonthStarts)
+{
+    std::vector<CalendarEvent> lunarEvents;
+    for (const std::int32_t lunarYear : {year - 1, year}) {
+        addFestivals(lunarEvents, lunarYear);
+        addNewYearsEve(lunarEvents, lunarYear);
+        if (withMonthStarts) {
+            addMonthStarts(lunarEvents, lunarYear);
+        }
+    }
+    std::copy_if(lunarEvents.begin(), lunarEvents.end(), std::back_inserter(events),
+                 [year](const CalendarEvent& event) { return liesInYear(event, year); });
+}
+
+} // namespace
+
+std::vector<CalendarEvent> eventsOfYear(std::int32_t year, bool withMonthStarts)
+{
+    std::vector<CalendarEvent> events;
+    addSolarTerms(events, year);
+    if (year >= firstLunarEventYear && year <= lastLunarEventYear) {
+        addLunarEvents(events, year, withMonthStarts);
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const CalendarEvent& a, const CalendarEvent& b) { return a.day < b.day; });
+    return events;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The days a calendar subscription carries for one Gregorian year: the 24
+// solar terms, the lunar festivals with New Year's Eve and, on request, the
+// first day of every lunar month. Lunar dates follow the Chinese calendar of
+// src/lunarcal (the official rules), as printed almanacs do.
+
+#include "lunarcal/civil_day.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class EventKind { solarTerm, festival, monthStart };
+
+struct CalendarEvent {
+    EventKind kind = EventKind::solarTerm;
+    lunarcal::CivilDay day = 0;
+    // The same event gets the same key on every run, so that importing a new
+    // file replaces the events of an old one instead of adding copies.
+    std::string uid;
+    std::string summary;
+    std::string description;
+};
+
+// Festivals, New Year's Eve and month starts are given for these Gregorian
+// years; solar terms for every year 100..9999.
+inline constexpr std::int32_t firstLunarEventYear = 1881;
+inline constexpr std::int32_t lastLunarEventYear = 2060;
+
+// The events of Gregorian year `year` (100..9999) in date order: the year's
+// 24 terms as numbered from 立春, and the lunar events whose day lies in the
+// year.
+std::vector<CalendarEvent> eventsOfYear(std::int32_t year, bool withMonthStarts);

@@ -1,0 +1,120 @@
+#include "cli_arguments.h"
+#include "cli_calendar_events.h"
+#include "cli_command.h"
+#include "cli_icalendar.h"
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct IcsRequest {
+    std::int32_t firstYear = 0;
+    std::int32_t lastYear = 0;
+    bool withMonthStarts = false;
+};
+
+const char* const usage = "ics takes YEAR [--to YEAR] [--months]";
+
+std::optional<std::int32_t> readYear(std::string_view text, std::ostream& err)
+{
+    const std::optional<std::int32_t> year = readNumber(text);
+    if (!year) {
+        reportBadArguments(err, quoted(text) + " is not a year");
+        return std::nullopt;
+    }
+    if (!checkYear(err, *year)) {
+        return std::nullopt;
+    }
+    return year;
+}
+
+bool reportRepeated(std::ostream& err, std::string_view option)
+{
+    reportBadArguments(err, std::string{option} + " is given twice");
+    return false;
+}
+
+// Reads the option at `at` into `request`, moving `at` past its value;
+// false once a fault has been reported. `toSeen` tells whether --to came before.
+bool readOption(Arguments options, std::size_t& at, bool& toSeen, IcsRequest& request, std::ostream& err)
+{
+    const std::string_view option = options[at];
+    if (option == "--months") {
+        if (request.withMonthStarts) {
+            return reportRepeated(err, option);
+        }
+        request.withMonthStarts = true;
+        return true;
+    }
+    if (option != "--to") {
+        reportBadArguments(err, quoted(option) + " is not understood: " + usage);
+        return false;
+    }
+    if (toSeen) {
+        return reportRepeated(err, option);
+    }
+    if (at + 1 == options.size()) {
+        reportBadArguments(err, "--to needs a YEAR");
+        return false;
+    }
+    const std::optional<std::int32_t> year = readYear(options[++at], err);
+    toSeen = true;
+    request.lastYear = year.value_or(request.lastYear);
+    return year.has_value();
+}
+
+// The options after YEAR, in any order, each at most once.
+bool readOptions(Arguments options, IcsRequest& request, std::ostream& err)
+{
+    bool toSeen = false;
+    for (std::size_t at = 0; at < options.size(); ++at) {
+        if (!readOption(options, at, toSeen, request, err)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<IcsRequest> readRequest(Arguments arguments, std::ostream& err)
+{
+    if (arguments.empty()) {
+        reportBadArguments(err, usage);
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> year = readYear(arguments[0], err);
+    if (!year) {
+        return std::nullopt;
+    }
+    IcsRequest request{*year, *year, false};
+    if (!readOptions(arguments.subspan(1), request, err)) {
+        return std::nullopt;
+    }
+    if (request.lastYear < request.firstYear) {
+        reportBadArguments(err,
+                           "--to " + std::to_string(request.lastYear) + " is before " +
+                               std::to_string(request.firstYear));
+        return std::nullopt;
+    }
+    return request;
+}
+
+} // namespace
+
+int runIcs(Arguments arguments, std::ostream& out, std::ostream& err)
+{
+    const std::optional<IcsRequest> request = readRequest(arguments, err);
+    if (!request) {
+        return exitBadArguments;
+    }
+    const std::time_t stamp = std::time(nullptr);
+    out << icalendarHead();
+    for (std::int32_t year = request->firstYear; year <= request->lastYear; ++year) {
+        for (const CalendarEvent& event : eventsOfYear(year, request->withMonthStarts)) {
+            out << icalendarEvent(event, stamp);
+        }
+    }
+    out << icalendarTail();
+    return exitSuccess;
+}
