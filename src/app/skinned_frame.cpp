@@ -1,5 +1,6 @@
 #include "app/skinned_frame.h"
 
+#include "app/frame_layout.h"
 #include "app/frame_picture.h"
 #include "app/title_bar_geometry.h"
 #include "app/window_drag.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int bandHeight = 34;
-constexpr int borderWidth = 5;
 constexpr int smallestRefusedWidth = 160;
 constexpr int smallestRefusedHeight = 40;
 
@@ -94,21 +93,8 @@ void stretchOverWindow(QWidget* window, RetainedCanvas* canvas)
 
 void drawBorders(RetainedCanvas* canvas)
 {
-    const int w = canvas->width();
-    const int h = canvas->height();
-    drawFramePicture(canvas, QStringLiteral("FrameTopLeft"), {0, 0, 50, bandHeight});
-    drawFramePicture(canvas, QStringLiteral("FrameTop"), {50, 0, w - 170, bandHeight});
-    drawFramePicture(canvas, QStringLiteral("FrameTopRight"), {w - 120, 0, 120, bandHeight});
-    const int sideHeight = h - bandHeight - borderWidth;
-    drawFramePicture(canvas, QStringLiteral("FrameLeft"), {0, bandHeight, borderWidth, sideHeight});
-    drawFramePicture(canvas, QStringLiteral("FrameRight"),
-                     {w - borderWidth, bandHeight, borderWidth, sideHeight});
-    const int bottom = h - borderWidth;
-    drawFramePicture(canvas, QStringLiteral("FrameBottomLeft"), {0, bottom, borderWidth, borderWidth});
-    drawFramePicture(canvas, QStringLiteral("FrameBottom"),
-                     {borderWidth, bottom, w - 2 * borderWidth, borderWidth});
-    drawFramePicture(canvas, QStringLiteral("FrameBottomRight"),
-                     {w - borderWidth, bottom, borderWidth, borderWidth});
+    for (const FramePiece& piece : framePieces(canvas->size()))
+        drawFramePicture(canvas, piece.picture, piece.place);
 }
 
 void drawIconAndTitle(QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes)
@@ -149,7 +135,7 @@ void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas, 
     removeSystemFrame(window);
     stretchOverWindow(window, canvas);
     drawBorders(canvas);
-    window->setMask(shapeWithoutBlack(canvas->snapshot(1.0)));
+    window->setMask(frameShape(window->size(), canvas->backgroundColor()));
     drawIconAndTitle(window, canvas, iconBytes);
     if (window == state.mainFramedWindow)
         drawFramePicture(canvas, QStringLiteral("MinimiseButton"), minimiseButtonFace(canvas->width()));
