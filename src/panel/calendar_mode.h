@@ -3,8 +3,11 @@
 struct AppState;
 
 // The input mode of the entry boxes, Gregorian or lunar, and the leap-month
-// box that only lunar input reads. Switching recomputes nothing: the boxes
-// keep their numbers and the next edit reads them in the new mode.
+// box that only lunar input reads. Switching writes the selected moment into
+// the boxes in the new calendar's terms, so that the boxes, the panel and the
+// highlighted day go on describing the same day: left with the old mode's
+// numbers, the next press on a day would read them in the new mode and show
+// another date than the one highlighted.
 
 // The radio boxes were clicked (the group has already moved the selection):
 // the leap-month box follows the mode.

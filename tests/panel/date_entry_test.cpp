@@ -309,6 +309,25 @@ TEST_F(DateEntryTest, CaptionsAndRadioBoxesSwitchTheModeWithoutRecomputing)
     }
 }
 
+TEST_F(DateEntryTest, SwitchingTheModeWritesTheSelectedDayInTheNewCalendar)
+{
+    startAt({2009, 7, 1, 12, 0});
+    press(window->lunarCaption);
+    // 2009-07-01 is the 9th of the leap fifth month of 2009.
+    EXPECT_EQ(window->yearBox->text(), QStringLiteral("2009"));
+    EXPECT_EQ(window->monthBox->text(), QStringLiteral("5"));
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("9"));
+    EXPECT_TRUE(window->leapMonthBox->isChecked());
+    expectShown({2009, 7, 1, 12, 0});
+
+    press(window->gregorianRadio);
+    EXPECT_EQ(window->monthBox->text(), QStringLiteral("7"));
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("1"));
+    // A day picked now is read as the Gregorian day it is.
+    QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2009, 7, 20)));
+    expectShown({2009, 7, 20, 12, 0});
+}
+
 TEST_F(DateEntryTest, TheLeapCaptionTogglesTheTickUntilTheNextRefreshSetsItBack)
 {
     startAt({2001, 1, 31, 12, 0});
@@ -339,8 +358,8 @@ class LunarEntryTest : public DateEntryTest, public ::testing::WithParamInterfac
 TEST_P(LunarEntryTest, TheBoxesAreReadAsALunarDateAndTheLeapBoxIsCorrected)
 {
     const LunarCase& lunar = GetParam();
-    startAt({lunar.lunarYear, 1, 1, 12, 0});
     press(window->lunarCaption);
+    startAt({lunar.lunarYear, 1, 1, 12, 0});
     if (lunar.leapTicked)
         press(window->leapMonthCaption);
     drawCanary();
@@ -365,8 +384,8 @@ INSTANTIATE_TEST_SUITE_P(LeapMonths, LunarEntryTest,
 
 TEST_F(DateEntryTest, ALunarDayBoxEditRepaintsTheMonthOfTheNewDate)
 {
-    startAt({2023, 1, 1, 12, 0});
     press(window->lunarCaption);
+    startAt({2023, 1, 1, 12, 0});
     press(window->leapMonthCaption);
     QTest::keyClick(window->monthBox, Qt::Key_Up);
     ASSERT_EQ(state.viewMonth, 3) << "leap second month, 2023-03-22";
@@ -382,8 +401,8 @@ TEST_F(DateEntryTest, ALunarDayBoxEditRepaintsTheMonthOfTheNewDate)
 
 TEST_F(DateEntryTest, InLunarInputMonthTwoCutsTheDayByGregorianFebruaryThenTakesTheLunarLength)
 {
-    startAt({2023, 12, 30, 12, 0});
     press(window->lunarCaption);
+    startAt({2023, 12, 30, 12, 0});
     typeInto(window->monthBox, QStringLiteral("2"));
     EXPECT_EQ(window->dayBox->text(), QStringLiteral("28"));
     EXPECT_EQ(window->dayBox->spinMaximum(), 30) << "the lunar second month of 2023 has 30 days";
@@ -412,9 +431,9 @@ TEST_F(DateEntryTest, ADayPickedOnTheCanvasKeepsTheDayBoxFromMovingTheHighlight)
 
 TEST_F(DateEntryTest, ADayPickedOnTheCanvasInLunarInputRepaintsTheMonthTheBoxesDescribe)
 {
-    startAt({2023, 2, 1, 12, 0});
     press(window->lunarCaption);
-    // The boxes now read lunar 2023-2-1; the canvas still shows February.
+    startAt({2023, 2, 1, 12, 0});
+    // The boxes read lunar 2023-2-1, 2023-02-20: the canvas shows February.
     QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2023, 2, 25)));
     EXPECT_EQ(window->dayBox->text(), QStringLiteral("6")) << "2023-02-25 is the 6th of the second month";
     expectShown({2023, 2, 25, 12, 0});
