@@ -93,6 +93,10 @@ QImage programIcon(int size)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    // From 48 pixels up the 32-pixel drawing is simply enlarged: whole pixels
+    // matter no more at that size, and every size then shows the same page.
+    if (size > 32)
+        painter.scale(size / 32.0, size / 32.0);
     const QColor ink(60, 82, 130);
     painter.setPen(QPen(ink, 1.0));
     painter.setBrush(Qt::white);

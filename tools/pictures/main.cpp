@@ -59,13 +59,19 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return false;
 }
 
+// The window's icon file holds the two sizes it draws; desktops get every
+// size of the freedesktop icon theme's usual set as PNG.
 bool writeIcons(const QDir& icons)
 {
-    const QImage small = programIcon(16);
-    const QImage large = programIcon(32);
-    return writeFile(icons.filePath("varnadel.ico"), icoFile({small, large}))
-        && small.save(icons.filePath("varnadel-16.png"))
-        && large.save(icons.filePath("varnadel-32.png"));
+    bool ok = writeFile(icons.filePath("varnadel.ico"), icoFile({programIcon(16), programIcon(32)}));
+    for (const int size : {16, 32, 48, 128, 256}) {
+        const QString path = icons.filePath(QStringLiteral("varnadel-%1.png").arg(size));
+        if (!programIcon(size).save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace
