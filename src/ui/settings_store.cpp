@@ -1,5 +1,6 @@
 #include "ui/settings_store.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QVariant>
 
@@ -14,8 +15,20 @@ QString settingsKey(const QString& keyPath, const QString& valueName)
     return path + QLatin1Char('/') + valueName;
 }
 
+// The user's configuration folder is named by XDG_CONFIG_HOME or found in
+// HOME; with neither there is no folder of the user's, and the toolkit would
+// fall back to the root of the file system.
+bool userHasConfigFolder()
+{
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return (!configHome.isEmpty() && QDir::isAbsolutePath(configHome)) ||
+        !qEnvironmentVariable("HOME").isEmpty();
+}
+
 QString userStorePath()
 {
+    if (!userHasConfigFolder())
+        return {};
     const QString varnadel = QStringLiteral("Varnadel");
     return QSettings(QSettings::IniFormat, QSettings::UserScope, varnadel, varnadel).fileName();
 }
@@ -34,6 +47,8 @@ SettingsStore::SettingsStore(QString iniFilePath)
 
 std::optional<int> SettingsStore::readInteger(const QString& keyPath, const QString& valueName) const
 {
+    if (filePath_.isEmpty())
+        return std::nullopt;
     const QSettings settings(filePath_, QSettings::IniFormat);
     // A file that is not an INI file may still yield stray keys; none of them is trusted.
     if (settings.status() != QSettings::NoError)
@@ -48,6 +63,8 @@ std::optional<int> SettingsStore::readInteger(const QString& keyPath, const QStr
 
 void SettingsStore::writeInteger(const QString& keyPath, const QString& valueName, int value) const
 {
+    if (filePath_.isEmpty())
+        return;
     QSettings settings(filePath_, QSettings::IniFormat);
     settings.setValue(settingsKey(keyPath, valueName), value);
     settings.sync();

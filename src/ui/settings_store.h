@@ -12,7 +12,9 @@
 class SettingsStore {
 public:
     // The user's own store: an INI file in the user's configuration folder
-    // under the organisation and application name "Varnadel".
+    // under the organisation and application name "Varnadel". Without a
+    // configuration folder (neither XDG_CONFIG_HOME nor HOME set) nothing is
+    // kept: every value reads as missing and writes are dropped.
     SettingsStore();
 
     // A store kept in the given INI file, so that tests never touch the

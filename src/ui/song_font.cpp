@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ QString chooseSongFamily()
     const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     if (!chinese.isEmpty())
         return chinese.first();
+    qWarning("varnadel: no font for Chinese text is installed, so the calendar's texts cannot be read; "
+             "install one (on Debian: fonts-noto-cjk)");
     return QGuiApplication::font().family();
 }
 

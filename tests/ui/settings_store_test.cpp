@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -126,10 +127,53 @@ TEST_F(SettingsStoreTest, WriteThatCannotBeStoredIsDropped)
     EXPECT_EQ(blocker.readAll(), QByteArray("a file, not a folder"));
 }
 
-TEST(SettingsStoreUserScope, LivesInTheVarnadelIniFile)
+// Sets an environment variable for one test and puts it back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , old_(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(SettingsStoreUserScope, LivesInTheVarnadelIniFileOfTheUsersConfigFolder)
 {
+    QTemporaryDir home;
+    const ScopedVariable noConfigHome("XDG_CONFIG_HOME", QByteArray());
+    const ScopedVariable homeFolder("HOME", home.path().toUtf8());
     const QString path = SettingsStore().filePath();
-    EXPECT_TRUE(path.endsWith(QStringLiteral("Varnadel/Varnadel.ini"))) << path.toStdString();
+    EXPECT_EQ(path, home.filePath(QStringLiteral(".config/Varnadel/Varnadel.ini")));
+}
+
+TEST(SettingsStoreUserScope, WithoutAHomeNothingIsKeptAnywhere)
+{
+    const ScopedVariable noConfigHome("XDG_CONFIG_HOME", QByteArray());
+    const ScopedVariable noHome("HOME", QByteArray());
+    const bool rootHadConfig = QFileInfo::exists(QStringLiteral("/.config/Varnadel"));
+    const SettingsStore store;
+    EXPECT_TRUE(store.filePath().isEmpty());
+    store.writeInteger(QStringLiteral("software\\microsoft"), QStringLiteral("gz"), 1);
+    EXPECT_FALSE(store.readInteger(QStringLiteral("software\\microsoft"), QStringLiteral("gz")).has_value());
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.config/Varnadel")), rootHadConfig)
+        << "nothing is written at the root of the file system";
 }
 
 } // namespace
