@@ -7,6 +7,7 @@
 #include "panel/date_entry.h"
 #include "panel/option_boxes.h"
 #include "panel/solar_term_box.h"
+#include "sheets/month_sheets.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/press_label.h"
@@ -101,6 +102,12 @@ void bindPictures(AppState& state, MainWindow& window)
                      [&state] { showMakerGreeting(state); });
 }
 
+void bindSheets(AppState& state, MainWindow& window)
+{
+    QObject::connect(window.printButton, &PictureBox::leftButtonPressed, &window,
+                     [&state] { printMonthSheets(state); });
+}
+
 } // namespace
 
 void bindWindowEvents(AppState& state, MainWindow& window)
@@ -111,4 +118,5 @@ void bindWindowEvents(AppState& state, MainWindow& window)
     bindDisplayOptions(state, window);
     bindSolarTermBox(state, window);
     bindPictures(state, window);
+    bindSheets(state, window);
 }

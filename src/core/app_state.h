@@ -91,6 +91,11 @@ struct AppState {
     std::function<DateTime()> clock;
     std::string settingsFile;
 
+    // Where month sheets go: a print preview, unless a PDF file is named here
+    // (by the command line or a test); then the sheet is written to that file
+    // with no dialog at all, and the caller reports a failure.
+    std::string sheetPdfFile;
+
     // The skinned frame.
     QWidget* framedWindow = nullptr;
     RetainedCanvas* frameCanvas = nullptr;

@@ -72,8 +72,9 @@ SpinEdit* makeNumberWithUnit(QWidget* parent, const SpinBoxDefinition& box, cons
     return edit;
 }
 
-// Stands in for a printing component until sheet printing exists; it only
-// holds the name and place the definition gives.
+// Holds the name and place the definition gives a printing component. The
+// sheet grid itself belongs to the month sheets, which this folder may not
+// know: each print run makes its own, loaded afresh from its template.
 QWidget* makeHiddenPlaceholder(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* placeholder = new QWidget(parent);

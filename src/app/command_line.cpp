@@ -1,0 +1,127 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+constexpr std::array sheetSizes{1, 2, 4, 6, 8, 10, 12};
+
+// A whole number of `minDigits` to `maxDigits` decimal digits and nothing else.
+std::optional<std::int32_t> digits(std::string_view text, std::size_t minDigits, std::size_t maxDigits)
+{
+    if (text.size() < minDigits || text.size() > maxDigits ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::optional<int> sheetSize(std::string_view text)
+{
+    const std::optional<std::int32_t> months = digits(text, 1, 2);
+    if (!months || std::find(sheetSizes.begin(), sheetSizes.end(), *months) == sheetSizes.end())
+        return std::nullopt;
+    return *months;
+}
+
+std::optional<SheetMonth> sheetMonth(std::string_view text)
+{
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<std::int32_t> year = digits(text.substr(0, dash), 3, 4);
+    const std::optional<std::int32_t> month = digits(text.substr(dash + 1), 1, 2);
+    if (!year || !month || *year < 100 || *month < 1 || *month > 12)
+        return std::nullopt;
+    return SheetMonth{*year, *month};
+}
+
+CommandLine refuse(std::string problem)
+{
+    CommandLine command;
+    command.action = CommandLine::Action::Refuse;
+    command.problem = std::move(problem);
+    return command;
+}
+
+// Reads the value of one of the three options into the request; returns the
+// problem, or an empty text when all is well.
+std::string readOption(const std::string& option, const std::string& value, SheetPdfRequest& request,
+                       bool& fileGiven)
+{
+    if (option == "--pdf") {
+        if (value.empty() || value.starts_with("--"))
+            return "--pdf needs the name of the file to write";
+        request.file = value;
+        fileGiven = true;
+        return {};
+    }
+    if (option == "--months") {
+        const std::optional<int> months = sheetSize(value);
+        if (!months)
+            return "--months must be one of 1, 2, 4, 6, 8, 10, 12, not '" + value + "'";
+        request.months = *months;
+        return {};
+    }
+    const std::optional<SheetMonth> from = sheetMonth(value);
+    if (!from)
+        return "--from must be a month YYYY-MM of the years 100 to 9999, not '" + value + "'";
+    request.from = from;
+    return {};
+}
+
+bool isOption(const std::string& argument)
+{
+    return argument == "--pdf" || argument == "--months" || argument == "--from";
+}
+
+} // namespace
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments)
+{
+    if (std::find_if(arguments.begin(), arguments.end(),
+                     [](const std::string& a) { return a == "--help" || a == "-h"; }) != arguments.end())
+        return {CommandLine::Action::ShowHelp, {}, {}};
+    CommandLine command;
+    std::vector<std::string> seen;
+    bool fileGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string& option = arguments[i];
+        if (!isOption(option))
+            return refuse("unknown argument '" + option + "'");
+        if (std::find(seen.begin(), seen.end(), option) != seen.end())
+            return refuse(option + " is given twice");
+        seen.push_back(option);
+        if (i + 1 >= arguments.size())
+            return refuse(option + " needs a value");
+        const std::string problem = readOption(option, arguments[i + 1], command.pdf, fileGiven);
+        if (!problem.empty())
+            return refuse(problem);
+    }
+    if (!arguments.empty() && !fileGiven)
+        return refuse("--months and --from go with --pdf FILE");
+    command.action = fileGiven ? CommandLine::Action::WritePdf : CommandLine::Action::OpenWindow;
+    return command;
+}
+
+std::string usageText()
+{
+    return "Usage: varnadel [--pdf FILE [--months N] [--from YYYY-MM]]\n"
+           "\n"
+           "Without arguments, opens the perpetual calendar's window.\n"
+           "\n"
+           "  --pdf FILE       write a month-calendar sheet to FILE as a one-page A4 PDF,\n"
+           "                   the sheet the print button makes, and exit; no window is\n"
+           "                   shown and no display is needed\n"
+           "  --months N       month pages on the sheet: 1, 2, 4, 6, 8, 10 or 12 (default 1)\n"
+           "  --from YYYY-MM   the first month (default: this month); for 12 months the\n"
+           "                   sheet holds January to December of that year\n"
+           "  -h, --help       show this help and exit\n"
+           "\n"
+           "Exit status: 0 when the sheet is written, 1 when FILE cannot be written\n"
+           "(nothing is left behind), 2 for a bad argument.\n";
+}

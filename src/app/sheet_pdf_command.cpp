@@ -1,0 +1,59 @@
+#include "app/sheet_pdf_command.h"
+
+#include "app/command_line.h"
+#include "app/global_tables.h"
+#include "app/window_creation.h"
+#include "app/window_events.h"
+#include "core/app_state.h"
+#include "sheets/month_sheets.h"
+#include "ui/main_window.h"
+#include "ui/spin_edit.h"
+
+#include <QComboBox>
+
+#include <ostream>
+
+namespace {
+
+void chooseSheet(MainWindow& window, const SheetPdfRequest& request)
+{
+    if (request.from) {
+        window.yearBox->setText(QString::number(request.from->year));
+        window.monthBox->setText(QString::number(request.from->month));
+    }
+    window.sheetSizeList->setCurrentIndex(window.sheetSizeList->findData(request.months));
+}
+
+std::string failureText(SheetOutcome outcome, const std::string& file)
+{
+    switch (outcome) {
+    case SheetOutcome::TemplateFailed:
+        return "the sheet template could not be written to a temporary folder or read back";
+    case SheetOutcome::OutputFailed:
+        return "cannot write '" + file + "'";
+    default:
+        return "no sheet was made";
+    }
+}
+
+} // namespace
+
+int writeSheetPdfCommand(AppState& state, const SheetPdfRequest& request, std::ostream& errors)
+{
+    allocateGlobalTables(state);
+    SheetOutcome outcome = SheetOutcome::NothingToPrint;
+    {
+        MainWindow window(state);
+        bindWindowEvents(state, window);
+        window.show();
+        onMainWindowCreated(state);
+        chooseSheet(window, request);
+        state.sheetPdfFile = request.file;
+        outcome = printMonthSheets(state);
+    }
+    releaseGlobals(state);
+    if (outcome == SheetOutcome::Printed)
+        return 0;
+    errors << "varnadel: " << failureText(outcome, request.file) << '\n';
+    return 1;
+}

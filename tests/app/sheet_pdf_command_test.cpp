@@ -1,0 +1,113 @@
+// `varnadel --pdf` as a script runs it: the built program in a process of
+// its own, with no display, its settings and temporary files in folders of
+// the test.
+
+#include "pdf_reading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+class SheetPdfCommandTest : public ::testing::Test {
+protected:
+    Finished run(const QStringList& arguments)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        // Else Qt would make its runtime folder in the temporary one.
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VARNADEL_PROGRAM), arguments);
+        EXPECT_TRUE(program.waitForFinished(120000)) << program.errorString().toStdString();
+        return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+                QString::fromUtf8(program.readAllStandardOutput()),
+                QString::fromUtf8(program.readAllStandardError())};
+    }
+
+    QString sheetFile() const { return output.filePath(QStringLiteral("year.pdf")); }
+
+    QStringList outputEntries() const
+    {
+        return QDir(output.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir temporary;
+    QTemporaryDir output;
+};
+
+TEST_F(SheetPdfCommandTest, AYearsSheetIsOneA4PageOfTwelvePicturesTitledWithItsYear)
+{
+    const Finished finished =
+        run({QStringLiteral("--pdf"), sheetFile(), QStringLiteral("--months"), QStringLiteral("12"),
+             QStringLiteral("--from"), QStringLiteral("2024-01")});
+    ASSERT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    EXPECT_EQ(pdf::info(sheetFile(), QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(pdf::info(sheetFile(), QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
+    EXPECT_EQ(pdf::imageCount(sheetFile()), 12);
+    EXPECT_EQ(pdf::text(sheetFile()).trimmed(), QStringLiteral("2024年日历"));
+    EXPECT_EQ(outputEntries(), QStringList{QStringLiteral("year.pdf")});
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << "no template is left behind";
+}
+
+TEST_F(SheetPdfCommandTest, BadValuesOfEachArgumentExitWithTwoAndOneLine)
+{
+    const QString file = sheetFile();
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--pdf")},
+          QStringList{QStringLiteral("--pdf"), file, QStringLiteral("--months"), QStringLiteral("5")},
+          QStringList{QStringLiteral("--pdf"), file, QStringLiteral("--from"), QStringLiteral("2024-13")},
+          QStringList{QStringLiteral("--pdf"), file, QStringLiteral("--from"), QStringLiteral("May")},
+          QStringList{QStringLiteral("--months"), QStringLiteral("12")},
+          QStringList{QStringLiteral("--colour")}}) {
+        const Finished finished = run(arguments);
+        EXPECT_EQ(finished.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(finished.errors.startsWith(QStringLiteral("varnadel: ")))
+            << finished.errors.toStdString();
+        EXPECT_EQ(finished.errors.count(QLatin1Char('\n')), 1) << finished.errors.toStdString();
+    }
+    EXPECT_TRUE(outputEntries().isEmpty());
+}
+
+TEST_F(SheetPdfCommandTest, AFileThatCannotBeWrittenExitsWithOneAndLeavesNothing)
+{
+    ASSERT_TRUE(QDir(output.path()).mkdir(QStringLiteral("folder")));
+    for (const QString& file :
+         {output.filePath(QStringLiteral("missing/sheet.pdf")), output.filePath(QStringLiteral("folder")),
+          QStringLiteral("/proc/varnadel-sheet.pdf")}) {
+        const Finished finished = run({QStringLiteral("--pdf"), file});
+        EXPECT_EQ(finished.exitCode, 1) << file.toStdString();
+        EXPECT_TRUE(finished.errors.contains(QStringLiteral("varnadel: cannot write")))
+            << finished.errors.toStdString();
+    }
+    EXPECT_EQ(outputEntries(), QStringList{QStringLiteral("folder")});
+    EXPECT_TRUE(QDir(output.filePath(QStringLiteral("folder"))).isEmpty());
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+}
+
+TEST_F(SheetPdfCommandTest, HelpTellsTheSheetOptionsAndExitsWithZero)
+{
+    const Finished finished = run({QStringLiteral("--help")});
+    EXPECT_EQ(finished.exitCode, 0);
+    EXPECT_TRUE(finished.output.contains(QStringLiteral("--pdf FILE")));
+    EXPECT_TRUE(finished.errors.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// What a PDF that the program wrote holds, read with the poppler tools
+// (pdfinfo, pdftotext, pdfimages, pdftoppm; tools/install-deps installs
+// them). A tool that cannot be started, or that fails, fails the running
+// test.
+namespace pdf {
+
+// A line of pdfinfo's report without its label: "Pages" gives "1",
+// "Page size" gives "595 x 842 pts (A4)".
+QString info(const QString& file, const QString& field);
+
+// The text of the document, as one string in NFKC form: the PDF may name a
+// CJK glyph by a compatibility character (⽇ for 日), which NFKC maps back.
+QString text(const QString& file);
+
+// How many pictures the document's pages hold.
+int imageCount(const QString& file);
+
+// The pictures in the order they are drawn, each with its own pixels.
+std::vector<QImage> images(const QString& file);
+
+// The first page drawn at `dotsPerInch`, in shades of grey.
+QImage firstPage(const QString& file, int dotsPerInch);
+
+} // namespace pdf
