@@ -14,6 +14,7 @@
 #include "view/canvas_header.h"
 #include "view/month_grid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 namespace {
@@ -34,7 +35,8 @@ bool boxesHoldAMonth(const MainWindow& window)
         withinRange(boxNumber(window.monthBox), 1, 12);
 }
 
-// Step 1: the canvas gets its title band and draws at print resolution.
+// The canvas grows by the title band and draws at print resolution, so that
+// a page printed a few centimetres wide stays sharp.
 void enterSheetMode(AppState& state)
 {
     state.headerHeight = 2 * titleBandHeight;
@@ -44,7 +46,8 @@ void enterSheetMode(AppState& state)
     canvas.resize(canvas.width(), canvas.height() + titleBandHeight);
 }
 
-// Step 8.
+// The canvas as the window shows it: its former height and resolution, the
+// weekday band and the grid lines.
 void leaveSheetMode(AppState& state)
 {
     state.headerHeight = titleBandHeight;
@@ -67,7 +70,8 @@ bool advanceYearBox(MainWindow& window)
     return true;
 }
 
-// Steps 4 to 6.
+// The title and the month pages in their cells. Pages that run past December
+// move the year box on, which the next page reads.
 void fillSheet(AppState& state, SheetData& sheet, int months, std::int32_t savedMonth)
 {
     MainWindow& window = *state.mainWindow;
@@ -87,7 +91,6 @@ void fillSheet(AppState& state, SheetData& sheet, int months, std::int32_t saved
     }
 }
 
-// Step 7.
 SheetOutcome printSheet(AppState& state, const SheetData& sheet)
 {
     if (!state.sheetPdfFile.empty()) {
@@ -97,16 +100,19 @@ SheetOutcome printSheet(AppState& state, const SheetData& sheet)
     return previewSheet(sheet, state.mainWindow) ? SheetOutcome::Printed : SheetOutcome::NotPrinted;
 }
 
-// Step 9. The month shown is that of the selected moment, which the refresh
-// makes of the boxes: in Gregorian input the saved year and month with the
-// day box's day, in lunar input the Gregorian month of the typed lunar date,
-// which the saved numbers themselves would miss.
-void restoreView(AppState& state, std::int32_t savedYear, std::int32_t savedMonth)
+// The boxes, the panel and the month of before the run. The leap-month tick
+// comes first, for the year box's handler reads it, and a year the run moved
+// on to may have unticked it. The month shown is
+// that of the selected moment, which the refresh makes of the boxes: in
+// Gregorian input the saved year and month with the day box's day, in lunar
+// input the Gregorian month of the typed lunar date, which the saved numbers
+// read as a Gregorian month would miss.
+void restoreView(AppState& state, std::int32_t savedYear, std::int32_t savedMonth, bool savedLeap)
 {
     MainWindow& window = *state.mainWindow;
+    window.leapMonthBox->setChecked(savedLeap);
     window.yearBox->setText(QString::number(savedYear));
     window.monthBox->setText(QString::number(savedMonth));
-    state.viewDay = boxInteger(window.dayBox);
     refreshDetail(state);
     repaintSelectedMonth(state);
 }
@@ -134,6 +140,7 @@ SheetOutcome printMonthSheets(AppState& state)
     enterSheetMode(state);
     const std::int32_t savedMonth = boxInteger(window.monthBox);
     const std::int32_t savedYear = boxInteger(window.yearBox);
+    const bool savedLeap = window.leapMonthBox->isChecked();
 
     RunTemplateFile templateFile;
     SheetData sheet;
@@ -146,7 +153,7 @@ SheetOutcome printMonthSheets(AppState& state)
     }
 
     leaveSheetMode(state);
-    restoreView(state, savedYear, savedMonth);
+    restoreView(state, savedYear, savedMonth, savedLeap);
     state.entryHandlersMuted = 0;
     templateFile.remove();
     return outcome;

@@ -75,7 +75,7 @@ protected:
         const MainWindow& w = *window;
         return {w.dateCanvas->snapshot(1.0),
                 {w.dateCanvas->height(), state.viewYear, state.viewMonth, state.selectedDay,
-                 state.headerHeight, state.sheetMode, state.cellHeight},
+                 state.headerHeight, state.sheetMode, state.cellHeight, w.leapMonthBox->isChecked() ? 1 : 0},
                 {w.label1->text(), w.label2->text(), w.label3->text(), w.label4->text(), w.resultBox->text(),
                  w.zodiacLabel->text(), w.leapMark->text(), w.solarTermBox->text(), w.solarTermMoment->text(),
                  w.textPanel->toPlainText(), w.yearBox->text(), w.monthBox->text(), w.dayBox->text(),
@@ -86,7 +86,7 @@ protected:
     {
         const WindowView after = view();
         EXPECT_EQ(after.numbers, before.numbers)
-            << "canvas height, year, month, day, header, mode, cell height";
+            << "canvas height, year, month, day, header, mode, cell height, leap month";
         EXPECT_EQ(after.texts, before.texts);
         EXPECT_TRUE(after.canvas == before.canvas) << "the month view differs from the one before the run";
     }
@@ -114,19 +114,23 @@ TEST_F(MonthSheetsRunTest, ARunPastDecemberRestoresTheViewThePanelAndTheBoxes)
     EXPECT_EQ(state.entryHandlersMuted, 0);
 }
 
-TEST_F(MonthSheetsRunTest, InLunarInputTheViewReturnsToTheGregorianMonthOfTheLunarDate)
+TEST_F(MonthSheetsRunTest, InLunarInputTheViewReturnsToTheGregorianMonthOfTheLunarDateLeapOrNot)
 {
-    start();
+    // 10 November 2014 is day 18 of the leap ninth lunar month of 2014; 2015
+    // has no leap month.
+    start(makeDateTime(2014, 11, 10, 10, 30));
     QTest::mouseClick(window->lunarRadio, Qt::LeftButton);
-    // 20 May 2024 is lunar 2024-04-13; lunar 2024-05-13 is 18 June 2024,
-    // while the boxes read 2024 and 5.
-    typeInto(window->monthBox, QStringLiteral("5"));
-    ASSERT_EQ(state.viewMonth, 6);
-    ASSERT_EQ(state.selectedDay, 18);
+    ASSERT_TRUE(window->leapMonthBox->isChecked());
+    ASSERT_EQ(window->monthBox->text(), QStringLiteral("9"));
     const WindowView before = view();
-    printToPdf(1);
+    watchYearBox();
+    // The boxes' months 9 to 12, read as Gregorian months, then on into 2015.
+    printToPdf(4);
     ASSERT_TRUE(QFile::exists(pdfFile()));
+    ASSERT_EQ(yearBoxTexts.front(), QStringLiteral("2015"));
     expectViewOfBefore(before);
+    EXPECT_EQ(state.viewMonth, 11);
+    EXPECT_EQ(state.selectedDay, 10);
 }
 
 TEST_F(MonthSheetsRunTest, TheTemplateLivesInAPrivateFolderForTheRunOnlyAndNeverInTheCurrentOne)
