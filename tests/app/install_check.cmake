@@ -1,5 +1,6 @@
 # Installs the build tree into a scratch prefix and checks that the desktop
-# entry and both icon sizes land where desktop environments look for them.
+# entry, the metainfo, the icons and the manual pages land where desktop
+# environments and man look for them.
 # Called with -DBUILD_DIR=<build tree> -DPREFIX=<scratch folder>.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -9,8 +10,14 @@ if(NOT result EQUAL 0)
 endif()
 foreach(expected
     share/applications/varnadel.desktop
+    share/metainfo/com.example.varnadel.metainfo.xml
+    share/man/man1/varnadel.1.gz
+    share/man/man1/varnadel-cli.1.gz
     share/icons/hicolor/16x16/apps/varnadel.png
-    share/icons/hicolor/32x32/apps/varnadel.png)
+    share/icons/hicolor/32x32/apps/varnadel.png
+    share/icons/hicolor/48x48/apps/varnadel.png
+    share/icons/hicolor/128x128/apps/varnadel.png
+    share/icons/hicolor/256x256/apps/varnadel.png)
   if(NOT EXISTS "${PREFIX}/${expected}")
     message(FATAL_ERROR "missing after install: ${expected}")
   endif()
