@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct Refused {
     Arguments arguments;
     const char* named; // a word the one-line problem must contain
 };
+
+void PrintTo(const Refused& refused, std::ostream* out)
+{
+    for (const std::string& argument : refused.arguments)
+        *out << '\'' << argument << "' ";
+}
 
 class RefusedCommandLineTest : public ::testing::TestWithParam<Refused> { };
 

@@ -6,6 +6,7 @@
 #include "sheets/sheet_template_file.h"
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct SheetSize {
     std::vector<CellArea> pictureAreas;
     std::vector<Month> pages;
 };
+
+void PrintTo(const SheetSize& size, std::ostream* out)
+{
+    *out << size.months << " months";
+}
 
 // The sheets of the window at 20 May 2024, written to PDF files and read
 // back: the page, its title, the pictures and where they lie, and the

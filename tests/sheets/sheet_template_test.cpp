@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -122,6 +123,11 @@ struct SpoiltTemplate {
     const char* what;
     std::function<QJsonObject()> make;
 };
+
+void PrintTo(const SpoiltTemplate& spoilt, std::ostream* out)
+{
+    *out << spoilt.what;
+}
 
 class SpoiltTemplateTest : public ::testing::TestWithParam<SpoiltTemplate> { };
 
