@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/settings_store.h"
@@ -16,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -53,6 +56,8 @@ public:
         QDir::setCurrent(workFolder_.path());
         state_.clock = [] { return makeDateTime(2026, 12, 12, 3, 7); };
         state_.settingsFile = settingsFolder_.filePath(QStringLiteral("varnadel.ini")).toStdString();
+        // The print button writes its sheet here instead of opening a preview.
+        state_.sheetPdfFile = printFolder_.filePath(QStringLiteral("sheet.pdf")).toStdString();
         window_ = std::make_unique<MainWindow>(state_);
         bindWindowEvents(state_, *window_);
         window_->show();
@@ -88,9 +93,21 @@ public:
         }
     }
 
+    // Presses the print button, which writes the sheet the list asks for.
+    std::string printSheet()
+    {
+        QTest::mouseClick(window_->printButton, Qt::LeftButton, {}, QPoint(10, 10));
+        const QFileInfo sheet(QString::fromStdString(state_.sheetPdfFile));
+        sheetMissing_ = !sheet.exists() || sheet.size() == 0;
+        QFile::remove(sheet.filePath());
+        return "print " + window_->sheetSizeList->currentText().toStdString();
+    }
+
     // What is wrong with the window now, or the empty text.
     std::string brokenInvariant() const
     {
+        if (sheetMissing_)
+            return "the print button wrote no sheet";
         for (const auto& check : {&RandomUse::highlightIsTheSelectedDay, &RandomUse::boxesHoldDigits,
                                   &RandomUse::optionsAgreeWithStore, &RandomUse::panelTextsHaveTheirForms}) {
             const std::string broken = (this->*check)();
@@ -272,9 +289,11 @@ private:
     std::mt19937 random_;
     QTemporaryDir workFolder_;
     QTemporaryDir settingsFolder_;
+    QTemporaryDir printFolder_;
     AppState state_;
     std::unique_ptr<MainWindow> window_;
     std::vector<SpinEdit*> boxes_;
+    bool sheetMissing_ = false;
 };
 
 std::string replayNote(unsigned seed, const std::vector<std::string>& actions)
@@ -290,8 +309,8 @@ TEST(RandomUse, TheWindowKeepsItsInvariantsThroughRandomUse)
     const unsigned seed = seedOfRun();
     RandomUse use(seed);
     std::vector<std::string> actions;
-    for (int i = 0; i < VARNADEL_RANDOM_ACTIONS; ++i) {
-        actions.push_back(use.act());
+    for (int i = 1; i <= VARNADEL_RANDOM_ACTIONS; ++i) {
+        actions.push_back(i % 300 == 0 ? use.printSheet() : use.act());
         const std::string broken = use.brokenInvariant();
         ASSERT_TRUE(broken.empty()) << broken << "\n" << replayNote(seed, actions);
     }
