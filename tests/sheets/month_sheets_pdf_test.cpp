@@ -161,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.months) + "Months";
     });
 
-TEST_F(SheetWindow, PagesPastTheCalendarsLastMonthAreLeftOut)
+using CalendarEndTest = SheetWindow;
+
+TEST_F(CalendarEndTest, PagesPastTheCalendarsLastMonthAreLeftOut)
 {
     start(makeDateTime(2024, 12, 20, 10, 30));
     typeInto(window->yearBox, QStringLiteral("9999"));
