@@ -98,7 +98,11 @@ public:
     {
         QTest::mouseClick(window_->printButton, Qt::LeftButton, {}, QPoint(10, 10));
         const QFileInfo sheet(QString::fromStdString(state_.sheetPdfFile));
-        sheetMissing_ = !sheet.exists() || sheet.size() == 0;
+        // Boxes that name no month of the calendar print nothing.
+        const int year = window_->yearBox->text().toInt();
+        const int month = window_->monthBox->text().toInt();
+        const bool printable = year >= 100 && year <= 9999 && month >= 1 && month <= 12;
+        sheetMissing_ = printable && (!sheet.exists() || sheet.size() == 0);
         QFile::remove(sheet.filePath());
         return "print " + window_->sheetSizeList->currentText().toStdString();
     }
