@@ -6,7 +6,7 @@
 #include "data/calendar_tables.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
-#include "engine/number_text.h"
+#include "panel/box_numbers.h"
 #include "panel/detail_refresh.h"
 #include "panel/option_boxes.h"
 #include "ui/main_window.h"
@@ -56,11 +56,6 @@ void writeCurrentMoment(AppState& state, MainWindow& window)
     window.minuteBox->setText(QString::number(now.minute));
 }
 
-std::int32_t boxValue(const SpinEdit* box)
-{
-    return static_cast<std::int32_t>(numberFromText(box->text().toStdString()));
-}
-
 } // namespace
 
 void onMainWindowCreated(AppState& state)
@@ -80,11 +75,11 @@ void onMainWindowCreated(AppState& state)
     window.sheetSizeList->setCurrentIndex(0);
     writeCurrentMoment(state, window);
     processPendingEvents();
-    state.viewYear = boxValue(window.yearBox);
+    state.viewYear = boxInteger(window.yearBox);
     if (state.viewYear < 100)
         return;
-    state.viewMonth = boxValue(window.monthBox);
-    state.viewDay = boxValue(window.dayBox);
+    state.viewMonth = boxInteger(window.monthBox);
+    state.viewDay = boxInteger(window.dayBox);
     paintMonth(state, state.viewYear, state.viewMonth, state.viewDay);
     refreshDetail(state);
     state.entryHandlersMuted = 0;

@@ -13,7 +13,7 @@
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
-#include "view/keyboard_moves.h"
+#include "panel/keyboard_moves.h"
 #include "view/pointer_selection.h"
 
 #include <QCheckBox>

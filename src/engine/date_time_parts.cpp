@@ -1,7 +1,6 @@
 #include "engine/date_time_parts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/lunar_moment.h"
@@ -94,14 +93,20 @@ std::int32_t wholeDaysBetween(DateTime from, DateTime to)
     return dayNumberOf(to) - dayNumberOf(from);
 }
 
+bool isLeapYear(std::int32_t year)
+{
+    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+}
+
 std::int32_t daysInMonth(std::int32_t year, std::int32_t month)
 {
+    // Worked out from the number alone, so that any year a box may hold is
+    // answered, not only those a calendar type can represent.
+    constexpr std::int32_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) {
         return 0;
     }
-    const std::chrono::year_month_day_last last{
-        std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
-    return static_cast<std::int32_t>(static_cast<unsigned>(last.day()));
+    return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
 }
 
 DateTime clampToDateRange(DateTime moment)

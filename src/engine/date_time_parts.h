@@ -47,9 +47,13 @@ std::int32_t weekdayOf(DateTime moment);
 // is earlier); the times of day do not count.
 std::int32_t wholeDaysBetween(DateTime from, DateTime to);
 
-// Days of a month of the proleptic Gregorian calendar; 0 for a month number
-// outside 1..12, so that no caller counts days of a month that does not exist.
+// Days of a month of the proleptic Gregorian calendar, for any year number; 0
+// for a month number outside 1..12, so that no caller counts days of a month
+// that does not exist.
 std::int32_t daysInMonth(std::int32_t year, std::int32_t month);
+
+// A leap year of the proleptic Gregorian calendar, for any year number.
+bool isLeapYear(std::int32_t year);
 
 // The moment limited to 0100-01-01 (-657434) .. 9999-12-31 (2958465). NaN,
 // which lies on neither side, gives the lower end.

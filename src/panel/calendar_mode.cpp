@@ -1,41 +1,26 @@
 #include "panel/calendar_mode.h"
 
 #include "core/app_state.h"
-#include "engine/date_time_parts.h"
-#include "engine/lunar_service.h"
 #include "panel/detail_refresh.h"
+#include "panel/entry_box_date.h"
 #include "ui/main_window.h"
-#include "ui/spin_edit.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 
 namespace {
 
-void writeBox(SpinEdit* box, int value)
-{
-    box->setText(QString::number(value));
-}
-
 // The boxes take the selected moment's date in the mode now chosen, with the
 // handlers muted so that no half-written date is read; the refresh then
 // finds the moment it already had.
 void showSelectedMomentInBoxes(AppState& state)
 {
-    MainWindow& window = *state.mainWindow;
-    DateTimeParts date = partsOf(state.selectedMoment);
-    if (window.lunarRadio->isChecked()) {
-        LunarDate lunar;
-        if (solarToLunar(state.selectedMoment, lunar) != 1)
-            return;
-        window.leapMonthBox->setChecked(lunar.isLeap);
-        date = {lunar.year, lunar.month, lunar.day, 0, 0, 0};
-    }
+    const std::optional<EntryBoxDate> date = entryBoxDateOf(*state.mainWindow, state.selectedMoment);
+    if (!date)
+        return;
     const std::int32_t wasMuted = state.entryHandlersMuted;
     state.entryHandlersMuted = 1;
-    writeBox(window.yearBox, date.year);
-    writeBox(window.monthBox, date.month);
-    writeBox(window.dayBox, date.day);
+    writeEntryBoxDate(*state.mainWindow, *date);
     state.entryHandlersMuted = wasMuted;
     if (wasMuted == 0)
         refreshDetail(state);

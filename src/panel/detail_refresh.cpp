@@ -1,6 +1,7 @@
 #include "panel/detail_refresh.h"
 
 #include "core/app_state.h"
+#include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "engine/lunar_service.h"
 #include "engine/number_text.h"
@@ -32,11 +33,6 @@ constexpr double lastPillarYear = 2048;
 QString qText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-bool isGregorianLeapYear(std::int32_t year)
-{
-    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
 }
 
 // The five boxes read as one Gregorian moment, to the minute.
@@ -118,7 +114,7 @@ void refreshDetail(AppState& state)
     if (!withinRange(year, firstDateTimeYear, lastDateTimeYear)) {
         return;
     }
-    window.leapMark->setText(isGregorianLeapYear(truncateToInt32(year)) ? QStringLiteral("闰年") : QString());
+    window.leapMark->setText(isLeapYear(truncateToInt32(year)) ? QStringLiteral("闰年") : QString());
     if (window.gregorianRadio->isChecked()) {
         readGregorianEntry(state);
     }

@@ -1,14 +1,11 @@
-#include "view/keyboard_moves.h"
+#include "panel/keyboard_moves.h"
 
 #include "core/app_state.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
-#include "engine/lunar_service.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "panel/entry_box_date.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
+#include <QtCore/qnamespace.h>
 
 #include <algorithm>
 
@@ -37,11 +34,6 @@ DateTime movedByMonths(DateTime day, int months)
         return day;
     // makeDateTime keeps the day within the month: 31 January steps to the end of February.
     return makeDateTime(year, month, parts.day);
-}
-
-void writeBox(SpinEdit* box, int value)
-{
-    box->setText(QString::number(value));
 }
 
 } // namespace
@@ -78,18 +70,10 @@ void onDateCanvasKey(AppState& state, int key)
     // A key is not a press on the canvas: the day box's handler moves the
     // highlight itself.
     state.pointerSelection = 0;
-    MainWindow& window = *state.mainWindow;
-    DateTimeParts date = partsOf(*target);
-    if (window.lunarRadio->isChecked()) {
-        LunarDate lunar;
-        if (solarToLunar(*target, lunar) != 1)
-            return;
-        window.leapMonthBox->setChecked(lunar.isLeap);
-        date = {lunar.year, lunar.month, lunar.day, 0, 0, 0};
-    }
+    const std::optional<EntryBoxDate> date = entryBoxDateOf(*state.mainWindow, *target);
+    if (!date)
+        return;
     // Each write runs the handler that typing it runs; after the last one the
     // boxes, the panel and the month all show the target day.
-    writeBox(window.dayBox, date.day);
-    writeBox(window.monthBox, date.month);
-    writeBox(window.yearBox, date.year);
+    writeEntryBoxDate(*state.mainWindow, *date);
 }

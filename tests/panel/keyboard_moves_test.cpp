@@ -1,5 +1,5 @@
 #include "engine/date_time_parts.h"
-#include "view/keyboard_moves.h"
+#include "panel/keyboard_moves.h"
 
 #include <QtCore/qnamespace.h>
 
