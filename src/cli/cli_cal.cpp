@@ -76,13 +76,6 @@ std::string weekdayLine(bool colour)
     return line.text();
 }
 
-// Month starts, solar terms and festivals replace the day name; the window
-// draws them red.
-bool isSpecialText(const AppState& state, const std::string& text)
-{
-    return !text.empty() && text != lunarDayName(state.cellLunar.day);
-}
-
 struct MonthLayout {
     int leadingBlanks = 0;
     int length = 0;
@@ -103,7 +96,7 @@ std::string weekLines(AppState& state, const MonthLayout& layout, int firstCell,
         const bool reversed = layout.today == day;
         const std::string text = lunarCellText(state, day);
         numbers.add(std::to_string(day), {weekdayColour(column), reversed});
-        texts.add(text, {isSpecialText(state, text) ? TextColour::red : TextColour::normal, reversed});
+        texts.add(text, {isSpecialLunarText(text) ? TextColour::red : TextColour::normal, reversed});
     }
     return numbers.text() + '\n' + texts.text() + '\n';
 }

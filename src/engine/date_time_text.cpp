@@ -31,3 +31,13 @@ DateTime dateTimeFromText(std::string_view text)
     }
     return makeDateTime(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
 }
+
+std::string_view weekdayNameOf(std::int32_t weekday)
+{
+    constexpr std::array<std::string_view, 7> names{"星期日", "星期一", "星期二", "星期三",
+                                                    "星期四", "星期五", "星期六"};
+    if (weekday < 1 || weekday > 7) {
+        return {};
+    }
+    return names.at(static_cast<std::size_t>(weekday - 1));
+}

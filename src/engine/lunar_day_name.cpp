@@ -18,3 +18,16 @@ std::string lunarDayName(std::int32_t day)
     }
     return numeral;
 }
+
+bool isSpecialLunarText(std::string_view text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    const std::string first = gbkLeft(text, 2);
+    const bool monthStartLength = gbkWidth(text) == 6;
+    if (first == "十" || first == "三") {
+        return monthStartLength;
+    }
+    return first != "初" && first != "廿";
+}

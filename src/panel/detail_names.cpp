@@ -2,6 +2,7 @@
 
 #include "engine/chinese_numerals.h"
 #include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
 #include "engine/lunar_month_name.h"
 
 #include <array>
@@ -65,7 +66,5 @@ std::string lunarMonthLabelName(std::int32_t month)
 
 std::string_view weekdayName(DateTime moment)
 {
-    constexpr std::array<std::string_view, 7> names{"星期日", "星期一", "星期二", "星期三",
-                                                    "星期四", "星期五", "星期六"};
-    return names.at(static_cast<std::size_t>(weekdayOf(moment) - 1));
+    return weekdayNameOf(weekdayOf(moment));
 }

@@ -1,8 +1,8 @@
 #include "view/canvas_header.h"
 
 #include "core/app_state.h"
-#include "engine/chinese_numerals.h"
 #include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
 #include "engine/lunar_service.h"
 #include "ui/calendar_colors.h"
 #include "ui/main_window.h"
@@ -42,8 +42,8 @@ void addTitleBand(CanvasDrawing& drawing, const AppState& state, int columns, in
 
 QString weekdayName(int column)
 {
-    return QStringLiteral("星期") +
-        (column == 0 ? QStringLiteral("日") : QString::fromStdString(chineseNumerals(column)));
+    const std::string_view name = weekdayNameOf(column + 1);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 void addWeekdayNames(CanvasDrawing& drawing, int top, int cellWidth)

@@ -1,6 +1,6 @@
 #include "view/cell_drawing.h"
 
-#include "engine/gbk_text.h"
+#include "engine/lunar_day_name.h"
 #include "ui/calendar_colors.h"
 
 namespace {
@@ -72,15 +72,6 @@ CellPlace dayCellPlace(int firstWeekday, int day, int columns, int top, int cell
 QRect cellInside(const CellPlace& place)
 {
     return {place.x0 + 1, place.y0 + 1, place.width - 1, place.height - 1};
-}
-
-bool isSpecialLunarText(const std::string& text)
-{
-    const std::string first = gbkLeft(text, 2);
-    const bool monthStartLength = gbkWidth(text) == 6;
-    if (first == "十" || first == "三")
-        return monthStartLength;
-    return first != "初" && first != "廿";
 }
 
 CanvasDrawing cellDrawing(const CellContent& content, const CellPlace& place, const DisplayOptions& options,

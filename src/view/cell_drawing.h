@@ -33,7 +33,3 @@ inline const QColor plainFill{255, 255, 255};
 // as the options and the year allow, and the lunar text.
 CanvasDrawing cellDrawing(const CellContent& content, const CellPlace& place, const DisplayOptions& options,
                           std::optional<QColor> fill);
-
-// Lunar texts other than the thirty day names (初一 .. 三十) are drawn red:
-// month starts, solar terms and festivals.
-bool isSpecialLunarText(const std::string& text);

@@ -1,3 +1,4 @@
+#include "engine/lunar_day_name.h"
 #include "view/cell_drawing.h"
 
 #include <gtest/gtest.h>
