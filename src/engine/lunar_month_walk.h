@@ -15,7 +15,7 @@ struct LunarMonthDay {
 };
 
 // Day `dayOfYear` of the lunar year of `row`, the new-year day being day 1.
-// The row of 2055 ends a day before the next row's new year; a day that the
-// months of a row do not reach continues the row's last month (2056-02-14 is
-// day 30 of month 12 of 2055). A row without months gives month 0.
+// A day that the months of the row do not reach (a row whose months end
+// before the next row's new year) continues the row's last month. A row
+// without months gives month 0.
 LunarMonthDay findLunarMonthDay(const LunarYearRow& row, std::int32_t dayOfYear);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,3 +36,8 @@ struct LunarYearRow {
 };
 
 LunarYearRow decodeLunarYearRow(std::string_view row);
+
+// The row's text, the inverse of decodeLunarYearRow; the empty text when the
+// months cannot be written in the row format (not twelve regular months 1..12
+// in order, a length other than 29 or 30, more than one leap month).
+std::string encodeLunarYearRow(const LunarYearRow& row);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -56,9 +55,8 @@ TEST_F(LunarCellText, EdgeCases)
         {2010, 2, 14, {2010, 1, 1, false}, "春节"},  // lunar festival beats 情人节 and 正月大
         {1889, 2, 14, {1889, 1, 15, false}, "元宵节"},
         {2024, 5, 12, {2024, 4, 5, false}, "母亲节"},
-        {2056, 2, 13, {2055, 12, 29, false}, "廿九"},
-        // The 2055 row ends a day early; its last month continues to day 30.
-        {2056, 2, 14, {2055, 12, 30, false}, "情人节"},
+        {2056, 2, 13, {2055, 12, 28, false}, "廿八"},
+        {2056, 2, 14, {2055, 12, 29, false}, "情人节"},  // New Year's Eve has no name of its own
         {2056, 2, 15, {2056, 1, 1, false}, "春节"},
     };
     for (const EdgeCase& c : cases) {
@@ -174,17 +172,9 @@ std::int32_t monthLength(const AppState& state, const LunarDate& date)
     return code == '1' || code == '8' || code == '9' ? 30 : 29;
 }
 
-// The last day of a month is its length, except in the 2055 row, whose last
-// month runs one day past its listed 29 days to meet the 2056 row.
-std::int32_t lastDayOfMonth(const AppState& state, const LunarDate& date)
-{
-    const bool lastMonthOf2055 = date.year == 2055 && date.month == 12;
-    return lastMonthOf2055 ? 30 : monthLength(state, date);
-}
-
 bool followsInTheTable(const AppState& state, const LunarDate& previous, const LunarDate& next)
 {
-    if (previous.day < lastDayOfMonth(state, previous)) {
+    if (previous.day < monthLength(state, previous)) {
         return next == LunarDate{previous.year, previous.month, previous.day + 1, previous.isLeap};
     }
     if (!previous.isLeap && leapMonthFollows(state, previous)) {
@@ -302,44 +292,16 @@ std::vector<LunarMonthRecord> monthsOfTheCells(AppState& state)
     return months;
 }
 
-// The table is an almanac of its own and is kept as printed; it differs from
-// the astronomical calendar in these months only (by their first day).
-bool inKnownDifference(const std::string& firstDay)
-{
-    static const std::set<std::string> knownDifferenceMonths{
-        "1914-10", "1914-11", "1916-01", "1916-02", "1920-10", "1920-11", "1989-07",
-        "1989-08", "2033-08", "2033-09", "2033-10", "2033-11", "2033-12", "2035-04",
-        "2035-05", "2055-07", "2055-08", "2055-09", "2055-10", "2055-11", "2055-12",
-        "2056-01",
-    };
-    return knownDifferenceMonths.contains(firstDay.substr(0, 7));
-}
-
-TEST_F(LunarCellText, MonthsAgreeWithTheReferenceOutsideTheKnownDifferences)
+// The months the cells walk through are the months of the independent check
+// data, every one of them.
+TEST_F(LunarCellText, MonthsAreTheMonthsOfTheCheckData)
 {
     std::vector<LunarMonthRecord> reference = referenceMonths();
     ASSERT_EQ(reference.size(), 2226U);
     const std::vector<LunarMonthRecord> cells = monthsOfTheCells(state);
     ASSERT_FALSE(cells.empty());
     std::erase_if(reference, [&](const LunarMonthRecord& m) { return m.firstDay > cells.back().firstDay; });
-    ASSERT_EQ(reference.size(), cells.size());
-
-    const std::set<LunarMonthRecord> referenceSet(reference.begin(), reference.end());
-    const std::set<LunarMonthRecord> cellSet(cells.begin(), cells.end());
-    std::set<std::string> differingMonths;
-    for (const LunarMonthRecord& month : cells) {
-        if (!referenceSet.contains(month)) {
-            EXPECT_TRUE(inKnownDifference(month.firstDay)) << "table month from " << month.firstDay;
-            differingMonths.insert(month.firstDay.substr(0, 7));
-        }
-    }
-    for (const LunarMonthRecord& month : reference) {
-        if (!cellSet.contains(month)) {
-            EXPECT_TRUE(inKnownDifference(month.firstDay)) << "reference month from " << month.firstDay;
-        }
-    }
-    // Every listed difference is still there, so the list cannot outgrow the data.
-    EXPECT_EQ(differingMonths.size(), 22U);
+    EXPECT_EQ(cells, reference);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(LunarTableLookup, DatesAndMonthLengthsAtTheEdges)
         {makeDateTime(2024, 2, 9), {2023, 12, 30, false}, 30},   // before the new year of its row
         {makeDateTime(2024, 2, 10), {2024, 1, 1, false}, 29},
         {makeDateTime(2023, 3, 22), {2023, 2, 1, true}, 29},     // a leap month
-        {makeDateTime(2056, 2, 14), {2055, 12, 30, false}, 29},  // past the months of the 2055 row
+        {makeDateTime(2056, 2, 14), {2055, 12, 29, false}, 29},  // the last day of 2055
         {makeDateTime(2024, 2, 10, 23, 59, 59), {2024, 1, 1, false}, 29},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,9 @@
 namespace {
 
 constexpr const char* row2023 = "20230122080110110101";
-constexpr const char* row2055 = "20550128011014001010";
+// A row whose months end a day before the next row's new year, as the 2055
+// row once did.
+constexpr const char* shortRow = "20550128011014001010";
 
 TEST(LunarYearRow, NewYearDateIsTheDateOfTheFirstEightDigits)
 {
@@ -98,7 +100,7 @@ TEST(LunarMonthWalk, DaysOfTheYearFallIntoTheirMonths)
         // code 4: a 29-day month followed by a 29-day leap month
         {"18840128100141011011", 118 + 58, {5, 29, true, 29}},
         {"18840128100141011011", 118 + 59, {6, 1, false, 30}},
-        {row2055, 382, {12, 29, false, 29}},
+        {shortRow, 382, {12, 29, false, 29}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow(c.row), c.dayOfYear), c.found)
@@ -108,7 +110,7 @@ TEST(LunarMonthWalk, DaysOfTheYearFallIntoTheirMonths)
 
 TEST(LunarMonthWalk, ADayBeyondTheRowsMonthsContinuesItsLastMonth)
 {
-    EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow(row2055), 383), (LunarMonthDay{12, 30, false, 29}));
+    EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow(shortRow), 383), (LunarMonthDay{12, 30, false, 29}));
     // A row whose twelfth month is followed by a leap month continues that one.
     EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow("20000101000000000004"), 12 * 29 + 29 + 1),
               (LunarMonthDay{12, 30, true, 29}));
@@ -117,6 +119,35 @@ TEST(LunarMonthWalk, ADayBeyondTheRowsMonthsContinuesItsLastMonth)
 TEST(LunarMonthWalk, ARowWithoutMonthsGivesMonthZero)
 {
     EXPECT_EQ(findLunarMonthDay(decodeLunarYearRow("20230122"), 40), (LunarMonthDay{0, 40, false, 0}));
+}
+
+TEST(LunarYearRow, EncodingGivesBackTheRowOfEveryCode)
+{
+    for (const char* row : {row2023, shortRow, "19330126011090101001", "20170128010105010111",
+                            "18840128100141011011", "20240210010010110110", "20000101000000000004"}) {
+        EXPECT_EQ(encodeLunarYearRow(decodeLunarYearRow(row)), row);
+    }
+}
+
+// Months the row format cannot hold give no row rather than a wrong one.
+TEST(LunarYearRow, MonthsWithoutARowGiveTheEmptyText)
+{
+    const LunarYearRow twelve = decodeLunarYearRow("20240210010010110110");
+    const auto changed = [&](auto change) {
+        LunarYearRow row = twelve;
+        change(row.months);
+        return encodeLunarYearRow(row);
+    };
+    using Months = std::vector<LunarRowMonth>;
+    EXPECT_EQ(changed([](Months& m) { m.pop_back(); }), "");                              // eleven months
+    EXPECT_EQ(changed([](Months& m) { m[3].length = 31; }), "");                          // no such length
+    EXPECT_EQ(changed([](Months& m) { std::swap(m[3], m[4]); }), "");                     // out of order
+    EXPECT_EQ(changed([](Months& m) { m.insert(m.begin(), {1, true, 29}); }), "");        // leap before its month
+    EXPECT_EQ(changed([](Months& m) { m.push_back({13, false, 29}); }), "");              // a thirteenth number
+    EXPECT_EQ(changed([](Months& m) {                                                     // two leap months
+        m.insert(m.begin() + 3, {3, true, 29});
+        m.insert(m.begin() + 7, {6, true, 29});
+    }), "");
 }
 
 } // namespace
