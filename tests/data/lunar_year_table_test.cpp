@@ -48,7 +48,7 @@ TEST_F(LunarYearTable, FirstAndLastRows)
     EXPECT_EQ(row(1933), "19330126011090101001");
     EXPECT_EQ(row(2017), "20170128010105010111");
     EXPECT_EQ(row(2023), "20230122080110110101");
-    EXPECT_EQ(row(2033), "20330131010010811101");
+    EXPECT_EQ(row(2033), "20330131010010101181");  // the leap month after month 11
 }
 
 // Twenty digits: the year, a new-year day in January or February, and twelve
@@ -87,9 +87,7 @@ TEST_F(LunarYearTable, LeapMonthsAndYearLengths)
         const std::int32_t days = daysOfLunarYear(row(year));
         const bool hasLeapMonth = !leapMonthsOf(row(year)).empty();
         rowsWithLeapMonth += hasLeapMonth ? 1 : 0;
-        if (year == 2055) {
-            EXPECT_EQ(days, 382);
-        } else if (hasLeapMonth) {
+        if (hasLeapMonth) {
             EXPECT_TRUE(days >= 383 && days <= 385) << year << ": " << days;
         } else {
             EXPECT_TRUE(days >= 353 && days <= 355) << year << ": " << days;
@@ -120,14 +118,13 @@ TEST_F(LunarYearTable, NewYearDaysLieBetweenJanuary21AndFebruary20)
     EXPECT_EQ(latest, (std::set<std::int32_t>{1920, 1985}));
 }
 
-// Each row's months must reach exactly to the next row's new year; the row of
-// 2055 is one day short, as printed in the almanac the table comes from.
-TEST_F(LunarYearTable, NeighbouringRowsAgreeToTheDayExceptThe2055Row)
+// Each row's months must reach exactly to the next row's new year.
+TEST_F(LunarYearTable, NeighbouringRowsAgreeToTheDay)
 {
     for (std::int32_t year = 1881; year < 2060; ++year) {
         const std::int32_t gap =
             wholeDaysBetween(decodeLunarYearRow(row(year)).newYear, decodeLunarYearRow(row(year + 1)).newYear);
-        const std::int32_t expected = daysOfLunarYear(row(year)) + (year == 2055 ? 1 : 0);
+        const std::int32_t expected = daysOfLunarYear(row(year));
         EXPECT_EQ(gap, expected) << row(year) << " -> " << row(year + 1);
     }
 }

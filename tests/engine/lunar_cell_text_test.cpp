@@ -100,14 +100,14 @@ TEST_F(LunarCellText, EveryTermOfTheCheckDataIsOnItsOwnDayAndNotBesideIt)
     EXPECT_EQ(checked, 864);
 }
 
-TEST_F(LunarCellText, TermsStayOnTheirDaysWhereTheTableLeavesTheAstronomy)
+TEST_F(LunarCellText, TermsStayOnTheirDaysInAYearWithALateLeapMonth)
 {
     struct TermDay {
         std::int32_t year, month, day;
         const char* term;
     };
-    // The table puts the leap month of 2033 after month 7, the rules after
-    // month 11: the table's lunar dates of these days are a month off.
+    // 2033 has its leap month after month 11, so that a lunar date names
+    // another day there than in a year with an earlier leap month.
     const TermDay cases[] = {
         {2033, 9, 7, "白露"}, {2033, 9, 23, "秋分"}, {2033, 10, 6, ""},     {2033, 10, 8, "寒露"},
         {2033, 10, 23, "霜降"}, {2033, 12, 21, "冬至"}, {2034, 1, 5, "小寒"},
