@@ -7,12 +7,12 @@
 #include "data/lunar_year_table.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
 #include "engine/lunar_cell_text.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_service.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace {
@@ -22,7 +22,6 @@ constexpr std::int32_t cellWidth = 6;
 constexpr std::string_view cellGap = "  ";
 constexpr auto lineWidth =
     static_cast<std::int32_t>(daysPerWeek * cellWidth + (daysPerWeek - 1) * cellGap.size());
-constexpr std::array<std::string_view, daysPerWeek> weekdayNames{"日", "一", "二", "三", "四", "五", "六"};
 
 // The window's header takes the year's name at the 13th, so that a January
 // before 立春 keeps the name of the year it still belongs to.
@@ -71,7 +70,7 @@ std::string weekdayLine(bool colour)
 {
     CalendarLine line(colour);
     for (int column = 0; column < daysPerWeek; ++column) {
-        line.add(weekdayNames[static_cast<std::size_t>(column)], {weekdayColour(column), false});
+        line.add(weekdayShortNameOf(column + 1), {weekdayColour(column), false});
     }
     return line.text();
 }
@@ -119,8 +118,7 @@ std::string monthCalendarText(YearMonth month, const CalendarLook& look)
     state.viewMonth = month.month;
 
     MonthLayout layout;
-    // weekdayOf counts Sunday as 1, and the grid begins on Sunday.
-    layout.leadingBlanks = weekdayOf(makeDateTime(month.year, month.month, 1)) - 1;
+    layout.leadingBlanks = blankCellsBeforeFirst(month.year, month.month);
     layout.length = daysInMonth(month.year, month.month);
     layout.today = look.colour ? dayOfTodayIn(month, look.today) : std::nullopt;
 

@@ -2,6 +2,7 @@
 
 #include "cli_format.h"
 #include "engine/lunar_day_name.h"
+#include "engine/lunar_festival.h"
 #include "engine/lunar_month_name.h"
 #include "lunarcal/chinese_calendar.h"
 #include "lunarcal/moment_days.h"
@@ -9,7 +10,6 @@
 #include "lunarcal/solar_term_names.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -18,24 +18,6 @@
 namespace {
 
 constexpr std::string_view uidDomain = "@varnadel";
-
-struct LunarFestival {
-    std::int32_t month;
-    std::int32_t day;
-    std::string_view name;
-};
-
-// Kept on the regular month only: a leap month repeats the month's number
-// but not its feast days.
-constexpr std::array<LunarFestival, 7> festivals{{
-    {1, 1, "春节"},
-    {1, 15, "元宵节"},
-    {5, 5, "端午节"},
-    {7, 7, "七巧节"},
-    {8, 15, "中秋节"},
-    {9, 9, "重阳节"},
-    {12, 8, "腊八节"},
-}};
 
 // "-2025-03", as the keys write numbers.
 std::string twoDigits(std::int32_t number)
@@ -90,10 +72,12 @@ void addSolarTerms(std::vector<CalendarEvent>& events, std::int32_t year)
     }
 }
 
+// A festival is kept once a year, on its regular month: a leap month repeats
+// the month's number but not its feast days.
 void addFestivals(std::vector<CalendarEvent>& events, std::int32_t lunarYear)
 {
     lunarcal::ChineseCalendar& calendar = lunarcal::sharedCalendar();
-    for (const LunarFestival& festival : festivals) {
+    for (const LunarFestival& festival : lunarFestivals()) {
         const std::optional<lunarcal::ChineseMonth> month = calendar.month(lunarYear, festival.month, false);
         if (month && festival.day <= month->length) {
             events.push_back(

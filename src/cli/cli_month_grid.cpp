@@ -51,8 +51,7 @@ int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
     state.viewYear = month->year;
     state.viewMonth = month->month;
 
-    // weekdayOf counts Sunday as 1, and the grid begins on Sunday.
-    const int leadingBlanks = weekdayOf(makeDateTime(month->year, month->month, 1)) - 1;
+    const int leadingBlanks = blankCellsBeforeFirst(month->year, month->month);
     const int monthLength = daysInMonth(month->year, month->month);
     out << "日\t一\t二\t三\t四\t五\t六\n";
     for (int firstCell = 0; firstCell < leadingBlanks + monthLength; firstCell += daysPerWeek) {

@@ -88,6 +88,12 @@ std::int32_t weekdayOf(DateTime moment)
     return (dateTimeEpochDay + dayNumberOf(moment) + 1) % daysPerWeek + 1;
 }
 
+std::int32_t blankCellsBeforeFirst(std::int32_t year, std::int32_t month)
+{
+    // weekdayOf counts Sunday as 1.
+    return weekdayOf(makeDateTime(year, month, 1)) - 1;
+}
+
 std::int32_t wholeDaysBetween(DateTime from, DateTime to)
 {
     return dayNumberOf(to) - dayNumberOf(from);

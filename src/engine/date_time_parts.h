@@ -43,6 +43,10 @@ std::int32_t dayNumberOf(DateTime moment);
 // 1 = Sunday .. 7 = Saturday.
 std::int32_t weekdayOf(DateTime moment);
 
+// How many cells of a month grid that begins on Sunday stand blank before
+// the month's 1st: 0 .. 6.
+std::int32_t blankCellsBeforeFirst(std::int32_t year, std::int32_t month);
+
 // Calendar days from the day of `from` to the day of `to` (negative when `to`
 // is earlier); the times of day do not count.
 std::int32_t wholeDaysBetween(DateTime from, DateTime to);

@@ -41,3 +41,10 @@ std::string_view weekdayNameOf(std::int32_t weekday)
     }
     return names.at(static_cast<std::size_t>(weekday - 1));
 }
+
+std::string_view weekdayShortNameOf(std::int32_t weekday)
+{
+    constexpr std::size_t prefixBytes = std::string_view{"星期"}.size();
+    const std::string_view name = weekdayNameOf(weekday);
+    return name.empty() ? name : name.substr(prefixBytes);
+}

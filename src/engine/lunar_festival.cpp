@@ -4,13 +4,7 @@
 
 namespace {
 
-struct LunarFestival {
-    std::int32_t month;
-    std::int32_t day;
-    std::string_view name;
-};
-
-constexpr std::array<LunarFestival, 8> lunarFestivals{{
+constexpr std::array<LunarFestival, 8> festivals{{
     {1, 1, "春节"},
     {1, 15, "元宵节"},
     {2, 2, "二月二"},
@@ -23,9 +17,14 @@ constexpr std::array<LunarFestival, 8> lunarFestivals{{
 
 } // namespace
 
+std::span<const LunarFestival> lunarFestivals()
+{
+    return festivals;
+}
+
 std::string_view lunarFestivalName(std::int32_t month, std::int32_t day)
 {
-    for (const LunarFestival& festival : lunarFestivals) {
+    for (const LunarFestival& festival : festivals) {
         if (festival.month == month && festival.day == day) {
             return festival.name;
         }

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/app_state.h"
+#include "engine/date_time_text.h"
 #include "ui/calendar_colors.h"
 #include "ui/control_factory.h"
 #include "ui/focus_outline.h"
@@ -151,15 +152,13 @@ void MainWindow::buildWebArea()
 
 void MainWindow::buildMonthArea()
 {
-    static const std::array<QString, 7> names{QStringLiteral("星期日"), QStringLiteral("星期一"),
-                                              QStringLiteral("星期二"), QStringLiteral("星期三"),
-                                              QStringLiteral("星期四"), QStringLiteral("星期五"),
-                                              QStringLiteral("星期六")};
     static constexpr std::array<int, 7> lefts{8, 68, 128, 186, 246, 306, 365};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const QColor text = calendarColor::ofWeekdayColumn(static_cast<int>(i));
-        weekdayCaptions.at(i) = makeLabel(this, names.at(i), QRect(lefts.at(i), 144, 61, 24), names.at(i),
-                                          {text, white, Qt::AlignCenter, {}});
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        const auto column = static_cast<int>(i);
+        const std::string_view name = weekdayNameOf(column + 1);
+        const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        weekdayCaptions.at(i) = makeLabel(this, text, QRect(lefts.at(i), 144, 61, 24), text,
+                                          {calendarColor::ofWeekdayColumn(column), white, Qt::AlignCenter, {}});
     }
     dateCanvas = new RetainedCanvas(this);
     place(dateCanvas, QStringLiteral("日期画板"), QRect(8, 148, 421, 345));

@@ -26,7 +26,7 @@ std::int32_t firstWeekdayOfMonth(AppState& state, std::int32_t year, std::int32_
 {
     state.viewYear = year;
     state.viewMonth = month;
-    return weekdayOf(makeDateTime(year, month, 1)) - 1;
+    return blankCellsBeforeFirst(year, month);
 }
 
 CellPlace dayCellPlace(const AppState& state, std::int32_t firstWeekday, std::int32_t day)

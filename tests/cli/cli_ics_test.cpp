@@ -150,7 +150,7 @@ LunarDate lunarDateOf(DateTime day)
 DayNames festivalsByTheService(std::int32_t year)
 {
     const std::map<std::pair<int, int>, std::string> festivals{
-        {{1, 1}, "春节"},    {{1, 15}, "元宵节"}, {{5, 5}, "端午节"}, {{7, 7}, "七巧节"},
+        {{1, 1}, "春节"},    {{1, 15}, "元宵节"}, {{2, 2}, "二月二"}, {{5, 5}, "端午节"}, {{7, 7}, "七巧节"},
         {{8, 15}, "中秋节"}, {{9, 9}, "重阳节"},  {{12, 8}, "腊八节"}};
     DayNames days;
     for (const DateTime day : daysOfYear(year)) {
@@ -181,11 +181,21 @@ TEST_P(IcsFestivals, EveryFestivalOnTheServicesDate)
 
 INSTANTIATE_TEST_SUITE_P(Years, IcsFestivals, testing::Values(2025, 2009, 2022, 1881, 2060));
 
-TEST(IcsFestivals, TheLeapFifthMonthOf2009BringsNoSecondDragonBoat)
+// A leap month repeats its month's number but not its feast day.
+TEST(IcsFestivals, ALeapMonthBringsNoSecondFestival)
 {
-    const DayNames days = dayNamesOf(parse(icsOf({"2009"})).events);
-    EXPECT_EQ(days.count({"2009-05-28", "端午节"}), 1u);
-    EXPECT_EQ(days.count({"2009-06-27", "端午节"}), 0u) << "the fifth day of the leap month";
+    struct Case {
+        const char* year;
+        const char* regularDay;
+        const char* leapDay;
+        const char* name;
+    };
+    for (const Case& c : {Case{"2009", "2009-05-28", "2009-06-27", "端午节"},
+                          Case{"2023", "2023-02-21", "2023-03-23", "二月二"}}) {
+        const DayNames days = dayNamesOf(parse(icsOf({c.year})).events);
+        EXPECT_EQ(days.count({c.regularDay, c.name}), 1u) << c.name;
+        EXPECT_EQ(days.count({c.leapDay, c.name}), 0u) << c.name << " in the leap month";
+    }
 }
 
 TEST(IcsFestivals, LabaTwiceIn2022)
@@ -200,9 +210,9 @@ TEST(IcsFile, ParsesWithoutFaultAndHoldsTheYearsEvents)
     const ParsedCalendar calendar = parse(icsOf({"2025"}));
     EXPECT_EQ(calendar.errors, 0);
     EXPECT_TRUE(calendar.meetsRestrictions);
-    // 24 terms; 腊八 and 除夕 of lunar 2024 in January; six festivals of lunar
-    // 2025, whose 腊八 and 除夕 come in 2026.
-    ASSERT_EQ(calendar.events.size(), 24u + 2u + 6u);
+    // 24 terms; 腊八 and 除夕 of lunar 2024 in January; seven festivals of
+    // lunar 2025, whose 腊八 and 除夕 come in 2026.
+    ASSERT_EQ(calendar.events.size(), 24u + 2u + 7u);
     for (const ParsedEvent& event : calendar.events) {
         EXPECT_EQ(event.start.substr(0, 4), "2025") << event.uid;
         EXPECT_EQ(event.end, dayText(dayOfText(event.start) + 1)) << "an all-day event ends the next day";

@@ -203,6 +203,19 @@ TEST(DateTimeDays, WeekdaysRunThroughTheCycleDayByDay)
     }
 }
 
+// The grids begin on Sunday: a month that begins on Sunday has no blank
+// cell, one that begins on Saturday six.
+TEST(DateTimeDays, BlankCellsBeforeTheFirst)
+{
+    struct Case {
+        std::int32_t year, month, blanks;
+    };
+    for (const Case& c : {Case{2024, 9, 0}, Case{2024, 6, 6}, Case{2024, 2, 4}, Case{100, 1, 5},
+                          Case{9999, 12, 3}}) {
+        EXPECT_EQ(blankCellsBeforeFirst(c.year, c.month), c.blanks) << c.year << "-" << c.month;
+    }
+}
+
 TEST(DateTimeDays, WholeDaysBetweenCountsCalendarDays)
 {
     struct Case {
