@@ -1,0 +1,114 @@
+#include "data/official_days.h"
+#include "data/official_days_table.h"
+#include "data/workday.h"
+#include "engine/date_time_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+#include <tuple>
+
+namespace {
+
+using lunarcal::CivilDate;
+
+std::int32_t weekdayOfDate(CivilDate date)
+{
+    return weekdayOf(makeDateTime(date.year, date.month, date.day));
+}
+
+bool isWeekend(CivilDate date)
+{
+    const std::int32_t weekday = weekdayOfDate(date);
+    return weekday == 1 || weekday == 7;
+}
+
+TEST(OfficialDays, CoverTheAnnouncedYearsOnly)
+{
+    const OfficialYears years = officialDayYears();
+    EXPECT_EQ(years.first, 2011);
+    EXPECT_EQ(years.last, 2026);
+    EXPECT_FALSE(officialDaysCover(years.first - 1));
+    EXPECT_TRUE(officialDaysCover(years.first));
+    EXPECT_TRUE(officialDaysCover(years.last));
+    EXPECT_FALSE(officialDaysCover(years.last + 1));
+}
+
+// The embedded table is what the lookup's binary search relies on: dates in
+// order, each once, each inside the covered years, and every covered year
+// present (a year without a single entry would be a lost announcement).
+TEST(OfficialDays, TableIsInDateOrderInsideTheCoveredYears)
+{
+    const std::span<const OfficialDayEntry> entries = officialDayEntries();
+    ASSERT_FALSE(entries.empty());
+    std::set<std::int32_t> years;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const CivilDate& date = entries[index].date;
+        EXPECT_TRUE(officialDaysCover(date.year)) << date.year;
+        EXPECT_FALSE(entries[index].holiday.empty());
+        years.insert(date.year);
+        if (index > 0) {
+            const CivilDate& before = entries[index - 1].date;
+            EXPECT_LT(std::tie(before.year, before.month, before.day),
+                      std::tie(date.year, date.month, date.day))
+                << date.year << '-' << date.month << '-' << date.day;
+        }
+    }
+    EXPECT_EQ(years.size(), static_cast<std::size_t>(officialDayYears().last - officialDayYears().first + 1));
+}
+
+// A make-up workday is by its nature a Saturday or a Sunday; anything else in
+// the data is a mistake in a source or a settlement.
+TEST(OfficialDays, MakeUpWorkdaysFallOnWeekends)
+{
+    for (const OfficialDayEntry& entry : officialDayEntries()) {
+        if (entry.kind == OfficialDayKind::makeUpWork) {
+            EXPECT_TRUE(isWeekend(entry.date))
+                << entry.date.year << '-' << entry.date.month << '-' << entry.date.day;
+        }
+    }
+}
+
+struct DayCase {
+    CivilDate date;
+    WorkdayAnswer answer;
+    std::string_view holiday; // empty: an ordinary day
+};
+
+void PrintTo(const DayCase& day, std::ostream* out)
+{
+    *out << day.date.year << '-' << day.date.month << '-' << day.date.day;
+}
+
+class OfficialDayCases : public testing::TestWithParam<DayCase> { };
+
+TEST_P(OfficialDayCases, AnswerAndHolidayName)
+{
+    const DayCase& day = GetParam();
+    EXPECT_EQ(workdayAnswer(day.date), day.answer);
+    const std::optional<OfficialDay> official = officialDayOf(day.date);
+    EXPECT_EQ(official ? official->holiday : std::string_view{}, day.holiday);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Announcements, OfficialDayCases,
+    testing::Values(DayCase{{2026, 10, 1}, WorkdayAnswer::restDay, "国庆节"}, // a Thursday off
+                    DayCase{{2026, 2, 14}, WorkdayAnswer::workday, "春节"}, // a Saturday worked
+                    DayCase{{2026, 9, 20}, WorkdayAnswer::workday, "国庆节"}, // a Sunday worked
+                    DayCase{{2026, 3, 7}, WorkdayAnswer::restDay, ""}, // an ordinary Saturday
+                    DayCase{{2026, 3, 9}, WorkdayAnswer::workday, ""}, // an ordinary Monday
+                    DayCase{{2011, 1, 1}, WorkdayAnswer::restDay, "元旦"}, // the first day known
+                    DayCase{{2026, 12, 31}, WorkdayAnswer::workday, ""}, // the last day known
+                    // Settled against the announcements where the first source was wrong.
+                    DayCase{{2020, 1, 31}, WorkdayAnswer::restDay, "春节"}, // the extended holiday of 2020
+                    DayCase{{2020, 2, 1}, WorkdayAnswer::restDay, "春节"}, // no longer worked
+                    DayCase{{2015, 9, 3}, WorkdayAnswer::restDay, "抗战胜利纪念日"},
+                    DayCase{{2013, 10, 12}, WorkdayAnswer::workday, "国庆节"},
+                    DayCase{{2012, 10, 8}, WorkdayAnswer::workday, ""},
+                    DayCase{{2019, 5, 5}, WorkdayAnswer::workday, "劳动节"}, // as changed in March 2019
+                    DayCase{{2010, 12, 31}, WorkdayAnswer::notCovered, ""},
+                    DayCase{{2027, 1, 1}, WorkdayAnswer::notCovered, ""},
+                    DayCase{{100, 1, 1}, WorkdayAnswer::notCovered, ""}));
+
+} // namespace

@@ -1,0 +1,347 @@
+#!/usr/bin/env python3
+"""Writes the official rest days and make-up workdays of mainland China.
+
+The State Council announces each year which days are official rest days (休)
+and which weekend days become workdays (班). No rule computes them, so the
+program carries them as data: src/data/official_days/china-official-days.tsv,
+which the build compiles into a table.
+
+This script builds that file from a packaged, maintained data set of the
+announcements and cross-checks it against a second, independent one:
+
+  first   the npm package chinese-workday (its tables of rest days and
+          make-up workdays, with the holiday's name for each day);
+  second  Debian's python3-holidays (its China calendar, run here), fetched
+          from the Debian release that carries a version recent enough to
+          know the make-up workdays.
+
+Every day of the years both cover on which they disagree, whether the day is
+a workday or a rest day, or for which holiday a make-up workday is worked,
+must be settled in settlements.tsv beside this script, with the announcement
+that decides it; the script stops and names the day otherwise. The
+settlements also mend the first source where the announcements say
+otherwise. The report lists every disagreement and how it was settled.
+
+Developers run it when a new announcement is out (and the packages carry
+it); the build never does, and nothing here is read at build or run time
+except the file it writes.
+
+    tools/holidays/build_official_days.py [--out FILE] [--check]
+
+--check writes nothing: it compares what it would write with --out and exits
+with status 1 when they differ.
+
+Needs npm, apt-get and dpkg-deb (Debian 12 has them; apt-get runs with a
+private list folder and changes nothing on the machine).
+"""
+
+import argparse
+import base64
+import datetime
+import hashlib
+import pathlib
+import re
+import subprocess
+import sys
+import tarfile
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DEFAULT_OUT = ROOT / "src" / "data" / "official_days" / "china-official-days.tsv"
+SETTLEMENTS = pathlib.Path(__file__).resolve().parent / "settlements.tsv"
+
+FIRST_PACKAGE = "chinese-workday"
+FIRST_VERSION = "1.16.1"
+FIRST_INTEGRITY = (
+    "sha512-8rG41XRoN8QT+EOmNZiEeC3gM1BJO9Gq9+uvWoqurTGGpzAxNoYQejb8OZtb5J6/RzAaHjwpCMuTo9htH6PFAw=="
+)
+
+DEBIAN_SUITE = "trixie"
+DEBIAN_MIRROR = "http://deb.debian.org/debian"
+DEBIAN_KEYRING = "/usr/share/keyrings/debian-archive-keyring.gpg"
+SECOND_PACKAGES = {"python3-holidays": "0.71-3", "python3-dateutil": None, "python3-six": None}
+
+REST = "休"
+WORK = "班"
+ORDINARY = "-"
+
+# The first source names a make-up workday "补" + the holiday's short name.
+MAKE_UP_NAMES = {"抗战胜利": "抗战胜利纪念日", "中秋国庆": "中秋节、国庆节"}
+
+# The second source's names, as the first source spells the holiday.
+SECOND_NAMES = {
+    "农历除夕": "春节",
+    "春节延长假期": "春节",
+    "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日": "抗战胜利纪念日",
+}
+SUBSTITUTED = re.compile(r"^休息日（(\d{4}-\d{2}-\d{2})日起取代）$")
+OBSERVED_SUFFIX = "（观察日）"
+
+
+def run(command, **options):
+    result = subprocess.run(command, capture_output=True, text=True, **options)
+    if result.returncode != 0:
+        sys.exit(f"{' '.join(command)} failed:\n{result.stderr}")
+    return result.stdout
+
+
+def sha256_of(path):
+    return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+# ---------------------------------------------------------------- first source
+
+
+def fetch_first(folder):
+    run(["npm", "pack", f"{FIRST_PACKAGE}@{FIRST_VERSION}", "--pack-destination", str(folder)])
+    archive = folder / f"{FIRST_PACKAGE}-{FIRST_VERSION}.tgz"
+    digest = base64.b64encode(hashlib.sha512(archive.read_bytes()).digest()).decode()
+    if f"sha512-{digest}" != FIRST_INTEGRITY:
+        sys.exit(f"{archive.name} does not have the integrity this script was written for")
+    with tarfile.open(archive) as tar:
+        source = tar.extractfile("package/src/index.js").read().decode("utf-8")
+    return archive, source
+
+
+def js_table(source, name):
+    """The 'YYYY-MM-DD': 'text' entries of `var NAME = { ... }`; every line must be one."""
+    match = re.search(r"^var " + name + r" = \{\n(.*?)^\}", source, re.S | re.M)
+    if not match:
+        sys.exit(f"the first source has no table {name}")
+    table = {}
+    for line in match.group(1).splitlines():
+        entry = re.fullmatch(r"\s*'(\d{4}-\d{2}-\d{2})': '([^']+)',?\s*", line)
+        if not entry:
+            sys.exit(f"unexpected line in {name}: {line!r}")
+        day = datetime.date.fromisoformat(entry.group(1))
+        if day in table:
+            sys.exit(f"{day} twice in {name}")
+        table[day] = entry.group(2)
+    return table
+
+
+def make_up_name(text):
+    if not text.startswith("补"):
+        sys.exit(f"a make-up workday named {text!r}")
+    short = text[1:]
+    return MAKE_UP_NAMES.get(short, short)
+
+
+def first_days(source):
+    """date -> (kind, holiday name), as the first source lists them."""
+    days = {day: (REST, name) for day, name in js_table(source, "HOLIDAYS").items()}
+    contradictions = []
+    for day, text in js_table(source, "WEEKENDS_WORKDAY").items():
+        if day in days:
+            contradictions.append(day)
+        days[day] = (WORK, make_up_name(text))
+    return days, contradictions
+
+
+# --------------------------------------------------------------- second source
+
+
+def apt_options(folder):
+    sources = folder / "sources.list"
+    sources.write_text(f"deb [signed-by={DEBIAN_KEYRING}] {DEBIAN_MIRROR} {DEBIAN_SUITE} main\n")
+    for sub in ("lists/partial", "cache/archives/partial"):
+        (folder / sub).mkdir(parents=True)
+    return [
+        "-o", f"Dir::Etc::SourceList={sources}",
+        "-o", "Dir::Etc::SourceParts=/dev/null",
+        "-o", f"Dir::State::Lists={folder / 'lists'}",
+        "-o", f"Dir::Cache={folder / 'cache'}",
+        "-o", "Debug::NoLocking=1",
+    ]
+
+
+def fetch_second(folder):
+    options = apt_options(folder)
+    run(["apt-get", *options, "update"])
+    names = [f"{name}={version}" if version else name for name, version in SECOND_PACKAGES.items()]
+    run(["apt-get", *options, "download", *names], cwd=folder)
+    debs = sorted(folder.glob("*.deb"))
+    tree = folder / "tree"
+    for deb in debs:
+        run(["dpkg-deb", "-x", str(deb), str(tree)])
+    sys.path.insert(0, str(tree / "usr" / "lib" / "python3" / "dist-packages"))
+    import holidays  # noqa: E402  (from the package just unpacked)
+
+    return debs, holidays
+
+
+def announced_years(holidays):
+    """The years whose announcements the second source holds (it computes any other year by rule)."""
+    from holidays.countries.china import ChinaStaticHolidays
+
+    return set(ChinaStaticHolidays.special_public_holidays)
+
+
+def second_days(holidays, years):
+    """date -> (kind, names); a make-up workday is named by the rest day it was swapped for."""
+    rest = {}
+    swaps = {}
+    for day, text in holidays.China(years=years, language="zh_CN").items():
+        names = set()
+        for part in text.split("; "):
+            swapped = SUBSTITUTED.match(part)
+            if swapped:
+                swaps[datetime.date.fromisoformat(swapped.group(1))] = day
+                continue
+            part = part.removesuffix(OBSERVED_SUFFIX)
+            names.add(SECOND_NAMES.get(part, part))
+        rest[day] = names
+    days = {day: (REST, names) for day, names in rest.items()}
+    for work_day, rest_day in swaps.items():
+        days[work_day] = (WORK, rest_day)
+    return days
+
+
+# ---------------------------------------------------------------- comparison
+
+
+def is_weekend(day):
+    return day.weekday() >= 5
+
+
+def kind_of(listed, day):
+    """Whether the day is a rest day or a workday, as a list of exceptions says."""
+    if day in listed:
+        return listed[day][0]
+    return REST if is_weekend(day) else WORK
+
+
+def days_of(years):
+    day = datetime.date(min(years), 1, 1)
+    while day.year <= max(years):
+        yield day
+        day += datetime.timedelta(days=1)
+
+
+def read_settlements():
+    settled = {}
+    for number, line in enumerate(SETTLEMENTS.read_text(encoding="utf-8").splitlines(), 1):
+        if not line or line.startswith("#") or line.startswith("date\t"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 4 or fields[1] not in (REST, WORK, ORDINARY):
+            sys.exit(f"{SETTLEMENTS.name}:{number}: expected date, 休/班/-, name, reason")
+        day = datetime.date.fromisoformat(fields[0])
+        settled[day] = (fields[1], fields[2], fields[3])
+    return settled
+
+
+def disagreements(first, second, years):
+    """(day, what the first says, what the second says) for each day they disagree on."""
+    found = []
+    for day in days_of(years):
+        first_kind, second_kind = kind_of(first, day), kind_of(second, day)
+        if first_kind != second_kind:
+            found.append((day, first_kind, second_kind))
+        elif first_kind == WORK and day in first and day in second:
+            first_name = first[day][1]
+            swapped_for = second[day][1]
+            second_name = first.get(swapped_for, (None, "?"))[1]
+            if first_name != second_name:
+                found.append((day, f"班 {first_name}", f"班 {second_name} (for {swapped_for})"))
+        elif first_kind == REST and day in first and day in second and not is_weekend(day):
+            names = second[day][1]
+            if names and first[day][1] not in names:
+                found.append((day, f"休 {first[day][1]}", "休 " + "、".join(sorted(names))))
+    return found
+
+
+def settle(first, settled):
+    days = dict(first)
+    for day, (kind, name, _) in settled.items():
+        if kind == ORDINARY:
+            days.pop(day, None)
+        else:
+            days[day] = (kind, name)
+    return days
+
+
+def report(found, contradictions, settled, years, first_years):
+    print(f"Cross-check of {FIRST_PACKAGE} {FIRST_VERSION} with python3-holidays "
+          f"{SECOND_PACKAGES['python3-holidays']}, {min(years)}..{max(years)}:")
+    unsettled = []
+    for day, first_says, second_says in found:
+        verdict = settled.get(day)
+        line = f"  {day}  first: {first_says:<12} second: {second_says:<24}"
+        if verdict is None:
+            unsettled.append(day)
+            print(line + " NOT SETTLED")
+        else:
+            print(line + f" settled: {verdict[0]} {verdict[1]} ({verdict[2]})")
+    for day in contradictions:
+        verdict = settled.get(day)
+        print(f"  {day}  the first source lists it as both a rest day and a workday; "
+              + (f"settled: {verdict[0]} {verdict[1]} ({verdict[2]})" if verdict else "NOT SETTLED"))
+        if verdict is None:
+            unsettled.append(day)
+    print(f"{len(found)} disagreements, {len(contradictions)} contradictions in the first source.")
+    alone = sorted(first_years - set(years))
+    if alone:
+        print(f"Only the first source covers {', '.join(map(str, alone))}.")
+    unused = sorted(day for day in settled if day not in {f[0] for f in found} and day not in contradictions)
+    for day in unused:
+        print(f"  {day}  settled without a disagreement: {settled[day][0]} {settled[day][1]} ({settled[day][2]})")
+    return unsettled
+
+
+# ---------------------------------------------------------------- output
+
+
+def data_file_text(days, inputs):
+    years = sorted({day.year for day in days})
+    if years != list(range(years[0], years[-1] + 1)):
+        sys.exit(f"the years {years} are not consecutive")
+    lines = [
+        "# Official rest days (休) and make-up workdays (班) of mainland China, as the State",
+        "# Council announced them for the years below; see README.md beside this file.",
+        "# Written by tools/holidays/build_official_days.py from:",
+    ]
+    lines += [f"#   {name}  sha256 {digest}" for name, digest in inputs]
+    lines += [f"years\t{years[0]}\t{years[-1]}", "date\tday\tholiday"]
+    lines += [f"{day.isoformat()}\t{kind}\t{name}" for day, (kind, name) in sorted(days.items())]
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--out", type=pathlib.Path, default=DEFAULT_OUT)
+    parser.add_argument("--check", action="store_true")
+    arguments = parser.parse_args()
+
+    with tempfile.TemporaryDirectory() as temporary:
+        folder = pathlib.Path(temporary)
+        (folder / "npm").mkdir()
+        (folder / "apt").mkdir()
+        archive, source = fetch_first(folder / "npm")
+        debs, holidays = fetch_second(folder / "apt")
+        first, contradictions = first_days(source)
+        first_years = {day.year for day in first}
+        years = sorted(first_years & announced_years(holidays))
+        second = second_days(holidays, years)
+        settled = read_settlements()
+        unsettled = report(disagreements(first, second, years), contradictions, settled, years, first_years)
+        if unsettled:
+            sys.exit(f"{len(unsettled)} days are not settled in {SETTLEMENTS.name}")
+        inputs = [(archive.name, sha256_of(archive))] + [(deb.name, sha256_of(deb)) for deb in debs
+                                                          if deb.name.startswith("python3-holidays")]
+        inputs.append((SETTLEMENTS.name, sha256_of(SETTLEMENTS)))
+        text = data_file_text(settle(first, settled), inputs)
+
+    if arguments.check:
+        if arguments.out.read_text(encoding="utf-8") != text:
+            print(f"{arguments.out} differs from what the sources give")
+            return 1
+        print(f"{arguments.out} is up to date")
+        return 0
+    arguments.out.write_text(text, encoding="utf-8")
+    print(f"wrote {arguments.out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
