@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/date_time.h"
+#include "engine/current_date_time.h"
+#include "engine/date_time_parts.h"
 
 int reportBadArguments(std::ostream& err, std::string_view message)
 {
@@ -25,4 +27,10 @@ bool checkYear(std::ostream& err, std::int32_t year)
     }
     reportBadArguments(err, "year " + std::to_string(year) + " is outside 100..9999");
     return false;
+}
+
+lunarcal::CivilDate todaysDate()
+{
+    const DateTimeParts now = partsOf(currentDateTime());
+    return {now.year, now.month, now.day};
 }

@@ -9,16 +9,24 @@
 #include <string>
 #include <string_view>
 
+#include "lunarcal/civil_day.h"
+
 using Arguments = std::span<const std::string_view>;
 
 constexpr int exitSuccess = 0;
 constexpr int exitBadArguments = 2;
+// workday's answers besides exitSuccess (a workday).
+constexpr int exitRestDay = 1;
+constexpr int exitNotCovered = 3;
 
 // Writes "varnadel-cli: <message>" as one line on `err`; returns exitBadArguments.
 int reportBadArguments(std::ostream& err, std::string_view message);
 
 // The argument between single quotes, as messages name it.
 std::string quoted(std::string_view argument);
+
+// The machine's local date, as the window takes it.
+lunarcal::CivilDate todaysDate();
 
 // Whether `year` lies in 100..9999; reports it on `err` when it does not.
 bool checkYear(std::ostream& err, std::int32_t year);
@@ -31,3 +39,4 @@ int runPillars(Arguments arguments, std::ostream& out, std::ostream& err);
 int runSolar(Arguments arguments, std::ostream& out, std::ostream& err);
 int runCal(Arguments arguments, std::ostream& out, std::ostream& err);
 int runIcs(Arguments arguments, std::ostream& out, std::ostream& err);
+int runWorkday(Arguments arguments, std::ostream& out, std::ostream& err);

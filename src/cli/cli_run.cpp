@@ -27,6 +27,11 @@ const char* const helpText =
     "  months LUNAR_YEAR                  the months: first_day, lunar_year, month, leap, days\n"
     "  pillars \"YYYY-MM-DD HH:MM:SS\"      the year, month, day and hour pillars and the zodiac\n"
     "  solar LUNAR_YEAR MONTH DAY [leap]  the Gregorian date of a lunar date\n"
+    "  workday [YYYY-MM-DD]               nothing printed; exit code 0 on a workday of mainland\n"
+    "                                     China, 1 on a rest day (a weekend not made a workday,\n"
+    "                                     or an official holiday), 3 with one line on standard\n"
+    "                                     error for a year whose holidays are not known (today\n"
+    "                                     without an argument)\n"
     "  --help                             this text\n"
     "\n"
     "Bad arguments give a one-line message on standard error and exit code 2.\n";
@@ -38,7 +43,7 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 8> commands{{
+constexpr std::array<NamedCommand, 9> commands{{
     {"cal", runCal},
     {"ics", runIcs},
     {"month", runMonth},
@@ -47,6 +52,7 @@ constexpr std::array<NamedCommand, 8> commands{{
     {"months", runMonths},
     {"pillars", runPillars},
     {"solar", runSolar},
+    {"workday", runWorkday},
 }};
 
 }  // namespace
