@@ -5,6 +5,7 @@
 #include "cli_terminal_style.h"
 #include "core/app_state.h"
 #include "data/lunar_year_table.h"
+#include "data/official_days.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int daysPerWeek = 7;
 constexpr std::int32_t cellWidth = 6;
+// 休 or 班 stand before the day number: " 休 10", " 班  1".
+constexpr std::int32_t markWidth = 3;
 constexpr std::string_view cellGap = "  ";
 constexpr auto lineWidth =
     static_cast<std::int32_t>(daysPerWeek * cellWidth + (daysPerWeek - 1) * cellGap.size());
@@ -55,13 +58,24 @@ public:
         if (!line_.empty()) {
             line_ += cellGap;
         }
-        const std::string cell = rightAligned(text, cellWidth);
-        line_ += colour_ ? styled(cell, style) : cell;
+        append(rightAligned(text, cellWidth), style);
+    }
+
+    // A cell of a marked day: the mark and the number styled apart.
+    void add(std::string_view mark, TextStyle markStyle, std::string_view text, TextStyle style)
+    {
+        if (!line_.empty()) {
+            line_ += cellGap;
+        }
+        append(rightAligned(mark, markWidth), markStyle);
+        append(rightAligned(text, cellWidth - markWidth), style);
     }
 
     const std::string& text() const { return line_; }
 
 private:
+    void append(const std::string& part, TextStyle style) { line_ += colour_ ? styled(part, style) : part; }
+
     bool colour_;
     std::string line_;
 };
@@ -76,10 +90,24 @@ std::string weekdayLine(bool colour)
 }
 
 struct MonthLayout {
+    YearMonth month;
     int leadingBlanks = 0;
     int length = 0;
     std::optional<int> today;
 };
+
+// An official rest day is marked 休 in red, a make-up workday 班.
+void addDayNumber(CalendarLine& numbers, YearMonth month, int day, TextStyle style)
+{
+    const std::optional<OfficialDay> official = officialDayOf({month.year, month.month, day});
+    if (!official) {
+        numbers.add(std::to_string(day), style);
+        return;
+    }
+    const bool rest = official->kind == OfficialDayKind::rest;
+    numbers.add(rest ? "休" : "班", {rest ? TextColour::red : TextColour::normal, style.reversed}, std::to_string(day),
+                style);
+}
 
 std::string weekLines(AppState& state, const MonthLayout& layout, int firstCell, bool colour)
 {
@@ -94,7 +122,7 @@ std::string weekLines(AppState& state, const MonthLayout& layout, int firstCell,
         }
         const bool reversed = layout.today == day;
         const std::string text = lunarCellText(state, day);
-        numbers.add(std::to_string(day), {weekdayColour(column), reversed});
+        addDayNumber(numbers, layout.month, day, {weekdayColour(column), reversed});
         texts.add(text, {isSpecialLunarText(text) ? TextColour::red : TextColour::normal, reversed});
     }
     return numbers.text() + '\n' + texts.text() + '\n';
@@ -118,6 +146,7 @@ std::string monthCalendarText(YearMonth month, const CalendarLook& look)
     state.viewMonth = month.month;
 
     MonthLayout layout;
+    layout.month = month;
     layout.leadingBlanks = blankCellsBeforeFirst(month.year, month.month);
     layout.length = daysInMonth(month.year, month.month);
     layout.today = look.colour ? dayOfTodayIn(month, look.today) : std::nullopt;

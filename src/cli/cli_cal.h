@@ -4,6 +4,8 @@
 // number: a title line, the weekday names (Sunday first), then two lines per
 // week. Every line after the title is 54 columns wide: seven cells of six
 // columns two spaces apart, each cell's text ending at the cell's right edge.
+// An official rest day of mainland China has 休 before its number, a make-up
+// workday 班 (" 休  1", " 班 28"), in the years the announcements cover.
 
 #include "cli_arguments.h"
 #include "lunarcal/civil_day.h"

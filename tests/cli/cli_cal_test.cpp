@@ -197,8 +197,10 @@ TEST(CalColour, ColoursAsTheWindowAndReversesToday)
     EXPECT_EQ(plain.find('\x1b'), std::string::npos);
     EXPECT_EQ(withoutEscapes(coloured), plain);
 
-    EXPECT_NE(coloured.find("\x1b[31m     2\x1b[0m"), std::string::npos);
-    EXPECT_NE(coloured.find("\x1b[34m     8\x1b[0m"), std::string::npos);
+    // 2 is also a day of the Spring Festival holiday, 8 a make-up workday.
+    EXPECT_NE(coloured.find("\x1b[31m 休\x1b[0m\x1b[31m  2\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.find(" 班\x1b[34m  8\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.find("\x1b[31m    23\x1b[0m"), std::string::npos);
     EXPECT_NE(coloured.find("\x1b[31m  立春\x1b[0m"), std::string::npos);
     EXPECT_NE(coloured.find("\x1b[7m    12\x1b[0m"), std::string::npos);
     EXPECT_NE(coloured.find("\x1b[31;7m元宵节\x1b[0m"), std::string::npos);
@@ -211,6 +213,30 @@ TEST(CalColour, ColoursAsTheWindowAndReversesToday)
 
     const std::string otherMonth = monthCalendarText({2025, 3}, {true, today});
     EXPECT_EQ(otherMonth.find("7m"), std::string::npos);
+}
+
+// 2026-10: the 国庆节 holiday from Thursday 1 to Wednesday 7, Saturday 10
+// worked; 2026-09-20, a Sunday, worked too.
+TEST(CalOfficialDays, MarksRestDaysAndMakeUpWorkdaysBeforeTheNumber)
+{
+    const std::vector<std::string> october = linesOf(monthCalendarText({2026, 10}, {}));
+    EXPECT_EQ(october.at(2), std::string(32, ' ') + " 休  1   休  2   休  3");
+    EXPECT_EQ(october.at(4), " 休  4   休  5   休  6   休  7       8       9   班 10");
+    EXPECT_EQ(october.at(6), "    11      12      13      14      15      16      17");
+    const std::vector<std::string> september = linesOf(monthCalendarText({2026, 9}, {}));
+    EXPECT_EQ(september.at(8).substr(0, 7), " 班 20");
+
+    const std::string coloured = monthCalendarText({2026, 10}, {true, lunarcal::CivilDate{2026, 10, 10}});
+    EXPECT_EQ(withoutEscapes(coloured), monthCalendarText({2026, 10}, {}));
+    EXPECT_NE(coloured.find("\x1b[31m 休\x1b[0m  1"), std::string::npos);
+    EXPECT_NE(coloured.find("\x1b[7m 班\x1b[0m\x1b[34;7m 10\x1b[0m"), std::string::npos) << "today reversed whole";
+}
+
+TEST(CalOfficialDays, NoMarkInAYearTheAnnouncementsDoNotCover)
+{
+    const std::string text = monthCalendarText({2027, 10}, {}) + monthCalendarText({2010, 10}, {});
+    EXPECT_EQ(text.find("休"), std::string::npos);
+    EXPECT_EQ(text.find("班"), std::string::npos);
 }
 
 TEST(CalText, YearsOutsideTheLunarTableKeepTheirGrid)
