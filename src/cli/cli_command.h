@@ -39,4 +39,5 @@ int runPillars(Arguments arguments, std::ostream& out, std::ostream& err);
 int runSolar(Arguments arguments, std::ostream& out, std::ostream& err);
 int runCal(Arguments arguments, std::ostream& out, std::ostream& err);
 int runIcs(Arguments arguments, std::ostream& out, std::ostream& err);
+int runToday(Arguments arguments, std::ostream& out, std::ostream& err);
 int runWorkday(Arguments arguments, std::ostream& out, std::ostream& err);

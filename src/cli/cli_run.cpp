@@ -29,6 +29,16 @@ const char* const helpText =
     "  months LUNAR_YEAR                  the months: first_day, lunar_year, month, leap, days\n"
     "  pillars \"YYYY-MM-DD HH:MM:SS\"      the year, month, day and hour pillars and the zodiac\n"
     "  solar LUNAR_YEAR MONTH DAY [leap]  the Gregorian date of a lunar date\n"
+    "  today [--date YYYY-MM-DD] [--format FMT] [--json]\n"
+    "                                     one line on today (this machine's date): the date,\n"
+    "                                     weekday, year, lunar date, festival, term, 休 or 班,\n"
+    "                                     and the days to the next term. FMT names fields:\n"
+    "                                     {date} {weekday} {lunar} (闰 marked) {ganzhi} and\n"
+    "                                     {animal} (of the lunar year, from 春节) {term}\n"
+    "                                     {festival} {holiday} (休 or 班, 2011..2026)\n"
+    "                                     {holiday_name} {next_term} {days_to_next_term};\n"
+    "                                     {{ and }} are braces. --json: an object with text,\n"
+    "                                     tooltip and class, for waybar\n"
     "  workday [YYYY-MM-DD]               nothing printed; exit code 0 on a workday of mainland\n"
     "                                     China, 1 on a rest day (a weekend not made a workday,\n"
     "                                     or an official holiday), 3 with one line on standard\n"
@@ -45,7 +55,7 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 9> commands{{
+constexpr std::array<NamedCommand, 10> commands{{
     {"cal", runCal},
     {"ics", runIcs},
     {"month", runMonth},
@@ -54,6 +64,7 @@ constexpr std::array<NamedCommand, 9> commands{{
     {"months", runMonths},
     {"pillars", runPillars},
     {"solar", runSolar},
+    {"today", runToday},
     {"workday", runWorkday},
 }};
 

@@ -58,7 +58,7 @@ TEST(CliHelp, ListsEveryCommand)
     const Outcome result = run({"--help"});
     EXPECT_EQ(result.code, 0);
     EXPECT_TRUE(result.err.empty());
-    for (const char* command : {"cal", "ics", "month", "days", "terms", "months", "pillars", "solar", "workday"}) {
+    for (const char* command : {"cal", "ics", "month", "days", "terms", "months", "pillars", "solar", "today", "workday"}) {
         EXPECT_NE(result.out.find(std::string{"  "} + command + " "), std::string::npos) << command;
     }
 }

@@ -1,0 +1,116 @@
+#include "data/day_facts.h"
+
+#include "core/date_time.h"
+#include "core/lunar_date.h"
+#include "data/official_days.h"
+#include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
+#include "engine/gregorian_festival.h"
+#include "engine/lunar_day_name.h"
+#include "engine/lunar_festival.h"
+#include "engine/lunar_month_name.h"
+#include "engine/lunar_service.h"
+#include "lunarcal/sexagenary.h"
+#include "lunarcal/solar_term_names.h"
+
+#include <algorithm>
+
+namespace {
+
+struct TermDay {
+    std::int32_t n = 0;
+    std::int32_t dayNumber = 0;
+};
+
+DateTime noonOf(lunarcal::CivilDate date)
+{
+    return makeDateTime(date.year, date.month, date.day, 12);
+}
+
+std::string lunarDateText(const LunarDate& lunar)
+{
+    return std::string{lunar.isLeap ? "闰" : ""} + std::string{lunarMonthNameOf(lunar.month)} + "月" +
+        lunarDayName(lunar.day);
+}
+
+// 除夕 is the eve of 正月初一, whether month 12 has 29 days or 30.
+bool isNewYearsEve(DateTime day)
+{
+    LunarDate tomorrow;
+    return solarToLunar(day + 1, tomorrow) == 1 && tomorrow.month == 1 && tomorrow.day == 1 &&
+        !tomorrow.isLeap;
+}
+
+void addFestival(std::string& festivals, std::string_view name)
+{
+    if (name.empty()) {
+        return;
+    }
+    if (!festivals.empty()) {
+        festivals += ' ';
+    }
+    festivals += name;
+}
+
+std::string festivalsOf(DateTime day, const LunarDate& lunar, bool lunarKnown)
+{
+    std::string festivals;
+    if (lunarKnown) {
+        addFestival(festivals, lunarFestivalName(lunar.month, lunar.day));
+        addFestival(festivals, isNewYearsEve(day) ? "除夕" : "");
+    }
+    addFestival(festivals, gregorianFestivalName(monthOf(day), dayOf(day), weekdayOf(day)));
+    return festivals;
+}
+
+// The terms of a Gregorian year fall within it (but for the drift of the far
+// future), so the next one lies in this year or the next.
+std::optional<TermDay> nextTermAfter(DateTime day)
+{
+    const std::int32_t today = dayNumberOf(day);
+    std::optional<TermDay> next;
+    for (std::int32_t year = yearOf(day); year <= std::min(yearOf(day) + 1, lastDateTimeYear); ++year) {
+        for (std::int32_t n = 1; n <= lunarcal::solarTermCount; ++n) {
+            const std::int32_t termDay = dayNumberOf(solarTermMoment(year, n));
+            if (termDay > today && (!next || termDay < next->dayNumber)) {
+                next = TermDay{n, termDay};
+            }
+        }
+    }
+    return next;
+}
+
+void addOfficialDay(DayFacts& facts, lunarcal::CivilDate date)
+{
+    const std::optional<OfficialDay> official = officialDayOf(date);
+    if (official) {
+        facts.holiday = official->kind == OfficialDayKind::rest ? "休" : "班";
+        facts.holidayName = official->holiday;
+    }
+}
+
+} // namespace
+
+DayFacts dayFactsOf(lunarcal::CivilDate date)
+{
+    const DateTime day = noonOf(date);
+    DayFacts facts;
+    facts.weekday = weekdayNameOf(weekdayOf(day));
+    LunarDate lunar;
+    const bool lunarKnown = solarToLunar(day, lunar) == 1;
+    if (lunarKnown) {
+        const lunarcal::CyclePosition year = lunarcal::yearCyclePosition(lunar.year);
+        facts.lunar = lunarDateText(lunar);
+        facts.ganzhi = lunarcal::sexagenaryName(year);
+        facts.animal = lunarcal::zodiacAnimalOf(year);
+    }
+    facts.term = solarTermNameOnDay(day);
+    facts.festival = festivalsOf(day, lunar, lunarKnown);
+    addOfficialDay(facts, date);
+    const std::optional<TermDay> next = nextTermAfter(day);
+    if (next) {
+        facts.nextTerm = lunarcal::solarTermNameOf(next->n);
+        facts.daysToNextTerm = next->dayNumber - dayNumberOf(day);
+    }
+    return facts;
+}

@@ -1,0 +1,194 @@
+#include "cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(std::vector<std::string_view> arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = runCli(arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+constexpr std::string_view everyField =
+    "{date}|{weekday}|{lunar}|{ganzhi}|{animal}|{term}|{festival}|{holiday}|{holiday_name}|{next_term}|"
+    "{days_to_next_term}";
+
+struct TodayCase {
+    std::string_view date;
+    std::string_view fields; // everyField filled
+};
+
+void PrintTo(const TodayCase& day, std::ostream* out)
+{
+    *out << day.date;
+}
+
+class CliToday : public testing::TestWithParam<TodayCase> { };
+
+TEST_P(CliToday, EveryFieldOfTheDay)
+{
+    const Outcome result = run({"today", "--date", GetParam().date, "--format", everyField});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, std::string{GetParam().fields} + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, CliToday,
+    testing::Values(TodayCase{"2024-02-10", "2024-02-10|星期六|正月初一|甲辰|龙||春节|休|春节|雨水|9"},
+                    // The first day of a leap month; the year is still 癸丑 until 春节.
+                    TodayCase{"2033-12-22", "2033-12-22|星期四|闰冬月初一|癸丑|牛|||||小寒|14"},
+                    TodayCase{"2026-10-01", "2026-10-01|星期四|八月廿一|丙午|马||国庆节|休|国庆节|寒露|7"},
+                    // A Saturday worked for 春节, after 立春 but before the lunar new year.
+                    TodayCase{"2026-02-14", "2026-02-14|星期六|腊月廿七|乙巳|蛇||情人节|班|春节|雨水|4"},
+                    // The day after 惊蛰, as far from a term as days come.
+                    TodayCase{"2026-03-06", "2026-03-06|星期五|正月十八|丙午|马|||||春分|14"},
+                    TodayCase{"2026-03-05", "2026-03-05|星期四|正月十七|丙午|马|惊蛰||||春分|15"},
+                    TodayCase{"2024-02-09", "2024-02-09|星期五|腊月三十|癸卯|兔||除夕|||雨水|10"},
+                    // No announcement is known for 2027: no holiday field, never a guess.
+                    TodayCase{"2027-10-01", "2027-10-01|星期五|九月初二|丁未|羊||国庆节|||寒露|7"},
+                    // The last day there is: no term comes after it.
+                    TodayCase{"9999-12-31", "9999-12-31|星期五|腊月初二|己亥|猪|小寒|||||"}));
+
+TEST(CliTodayLine, GregorianAndLunarDateFestivalHolidayAndNextTerm)
+{
+    const Outcome result = run({"today", "--date", "2024-02-10"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "2024-02-10 星期六 甲辰龙年正月初一 春节 休 距雨水9天\n");
+    EXPECT_TRUE(result.err.empty());
+}
+
+TEST(CliTodayFormat, BracesDoubledAreLiteral)
+{
+    const Outcome result = run({"today", "--date", "2026-10-01", "--format", "{{{holiday}}} }}{{ plain"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "{休} }{ plain\n");
+}
+
+TEST(CliTodayJson, TextTooltipAndClassForWaybar)
+{
+    const Outcome result = run({"today", "--date", "2024-02-10", "--json"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out,
+              "{\"text\":\"2024-02-10 星期六 甲辰龙年正月初一 春节 休 距雨水9天\","
+              "\"tooltip\":\"2024-02-10 星期六\\n农历正月初一 甲辰龙年\\n春节\\n休：春节\\n"
+              "下一节气：雨水，还有9天\","
+              "\"class\":\"rest-day\"}\n");
+}
+
+TEST(CliTodayJson, FormatTextIsEscaped)
+{
+    const Outcome result = run({"today", "--date", "2026-03-06", "--json", "--format", "\"{lunar}\"\\\t"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out.substr(0, result.out.find(",\"tooltip\"")),
+              "{\"text\":\"\\\"正月十八\\\"\\\\\\u0009\"");
+}
+
+TEST(CliTodayJson, ClassNamesTheStrongestKindOfDay)
+{
+    const std::array<std::pair<std::string_view, std::string_view>, 5> days{{
+        {"2026-10-01", "rest-day"},
+        {"2026-02-14", "make-up-workday"},
+        {"2026-02-17", "rest-day"}, // 春节 and 休: the holiday wins
+        {"2027-02-06", "festival"}, // 春节 of a year without announcements
+        {"2026-03-05", "solar-term"},
+    }};
+    for (const auto& [date, className] : days) {
+        const Outcome result = run({"today", "--date", date, "--json"});
+        EXPECT_NE(result.out.find("\"class\":\"" + std::string{className} + "\"}"), std::string::npos)
+            << date << ": " << result.out;
+    }
+    EXPECT_NE(run({"today", "--date", "2026-03-06", "--json"}).out.find("\"ordinary-day\""),
+              std::string::npos);
+}
+
+struct BadToday {
+    std::vector<std::string_view> arguments;
+    std::string_view named; // a word the message must contain
+};
+
+void PrintTo(const BadToday& call, std::ostream* out)
+{
+    for (const std::string_view argument : call.arguments) {
+        *out << argument << ' ';
+    }
+}
+
+class CliTodayBad : public testing::TestWithParam<BadToday> { };
+
+TEST_P(CliTodayBad, OneLineAndExitCodeTwo)
+{
+    std::vector<std::string_view> arguments{"today"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const Outcome result = run(arguments);
+    EXPECT_EQ(result.code, 2);
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_NE(result.err.find(GetParam().named), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliTodayBad,
+    testing::Values(BadToday{{"--format", "{lunar} {moon}"}, "{moon}"},
+                    BadToday{{"--format", "{lunar"}, "'{'"}, BadToday{{"--format", "lunar}"}, "'}'"},
+                    BadToday{{"--date", "2024-02-30"}, "2024-02-30"},
+                    BadToday{{"--date", "0099-12-31"}, "99"}, BadToday{{"--date"}, "--date"},
+                    BadToday{{"--json", "--json"}, "--json"}, BadToday{{"--week"}, "--week"},
+                    BadToday{{"2024-02-10"}, "2024-02-10"}));
+
+// The program reads the machine's local date, as the window does: under a
+// fixed clock (faketime) today is that clock's day, up to its last minute.
+std::string programOutput(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << command;
+        return output;
+    }
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    return output;
+}
+
+TEST(CliTodayClock, TodayIsTheLocalDateOfTheClock)
+{
+    const std::string program = VARNADEL_CLI_PATH;
+    EXPECT_EQ(programOutput("TZ=Asia/Shanghai faketime '2024-02-10 00:00:05' " + program + " today"),
+              run({"today", "--date", "2024-02-10"}).out);
+    EXPECT_EQ(programOutput("TZ=Europe/Berlin faketime '2033-12-22 23:59:00' " + program +
+                            " today --format '{date} {lunar}'"),
+              "2033-12-22 闰冬月初一\n");
+}
+
+// The JSON is read back by a JSON parser, as waybar reads it.
+TEST(CliTodayClock, JsonParsesWithTheThreeKeys)
+{
+    const std::string program = VARNADEL_CLI_PATH;
+    EXPECT_EQ(
+        programOutput("faketime '2026-10-01 12:00:00' " + program +
+                      " today --json --format '\"{holiday}\" {{x}}' | jq -r '.text, .class, (.tooltip | "
+                      "split(\"\\n\") | length), (keys | join(\",\"))'"),
+        "\"休\" {x}\nrest-day\n5\nclass,text,tooltip\n");
+}
+
+} // namespace
