@@ -1,4 +1,4 @@
-#include "cli_run.h"
+#include "cli_call.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +13,6 @@
 #include "reference_files.h"
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(std::vector<std::string_view> arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCli(arguments, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::vector<std::string> linesOf(const std::string& text)
 {

@@ -1,4 +1,4 @@
-#include "cli_run.h"
+#include "cli_call.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(std::vector<std::string_view> arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCli(arguments, out, err);
-    return {code, out.str(), err.str()};
-}
 
 constexpr std::string_view everyField =
     "{date}|{weekday}|{lunar}|{ganzhi}|{animal}|{term}|{festival}|{holiday}|{holiday_name}|{next_term}|"

@@ -1,4 +1,4 @@
-#include "cli_run.h"
+#include "cli_call.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,10 @@ class CliWorkday : public testing::TestWithParam<WorkdayCase> { };
 
 TEST_P(CliWorkday, ExitCodeAloneAnswers)
 {
-    const std::vector<std::string_view> arguments{"workday", GetParam().argument};
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runCli(arguments, out, err), GetParam().code);
-    EXPECT_TRUE(out.str().empty());
-    EXPECT_TRUE(err.str().empty()) << err.str();
+    const Outcome result = run({"workday", GetParam().argument});
+    EXPECT_EQ(result.code, GetParam().code);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_TRUE(result.err.empty()) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, CliWorkday,
@@ -43,12 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Days, CliWorkday,
 TEST(CliWorkdayNotCovered, OneLineNamingTheYearAndExitCodeThree)
 {
     for (const std::string_view date : {"2027-01-04", "2010-12-31", "1900-03-01"}) {
-        const std::vector<std::string_view> arguments{"workday", date};
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(runCli(arguments, out, err), 3) << date;
-        EXPECT_TRUE(out.str().empty());
-        const std::string message = err.str();
+        const Outcome result = run({"workday", date});
+        EXPECT_EQ(result.code, 3) << date;
+        EXPECT_TRUE(result.out.empty());
+        const std::string& message = result.err;
         EXPECT_NE(message.find(std::string{date.substr(0, 4)}), std::string::npos) << message;
         EXPECT_NE(message.find("2011..2026"), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
@@ -62,10 +58,9 @@ TEST(CliWorkdayBadInput, ExitCodeTwo)
         {"workday", "tomorrow"},   {"workday", "2026-10-01", "2026-10-02"},
         {"workday", "0099-12-31"}, {"workday", ""}};
     for (const std::vector<std::string_view>& arguments : calls) {
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(runCli(arguments, out, err), 2) << arguments[1];
-        EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.code, 2) << arguments[1];
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     }
 }
 
