@@ -139,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program reads the machine's local date, as the window does: under a
 // fixed clock (faketime) today is that clock's day, up to its last minute.
+// faketime's library goes before the sanitizer's runtime in the sanitizer
+// build; the sanitizer is told that this is wanted.
+std::string underClock(std::string_view moment)
+{
+    return "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" faketime '" + std::string{moment} + "' ";
+}
+
 std::string programOutput(const std::string& command)
 {
     std::string output;
@@ -159,9 +166,9 @@ std::string programOutput(const std::string& command)
 TEST(CliTodayClock, TodayIsTheLocalDateOfTheClock)
 {
     const std::string program = VARNADEL_CLI_PATH;
-    EXPECT_EQ(programOutput("TZ=Asia/Shanghai faketime '2024-02-10 00:00:05' " + program + " today"),
+    EXPECT_EQ(programOutput("TZ=Asia/Shanghai " + underClock("2024-02-10 00:00:05") + program + " today"),
               run({"today", "--date", "2024-02-10"}).out);
-    EXPECT_EQ(programOutput("TZ=Europe/Berlin faketime '2033-12-22 23:59:00' " + program +
+    EXPECT_EQ(programOutput("TZ=Europe/Berlin " + underClock("2033-12-22 23:59:00") + program +
                             " today --format '{date} {lunar}'"),
               "2033-12-22 闰冬月初一\n");
 }
@@ -171,7 +178,7 @@ TEST(CliTodayClock, JsonParsesWithTheThreeKeys)
 {
     const std::string program = VARNADEL_CLI_PATH;
     EXPECT_EQ(
-        programOutput("faketime '2026-10-01 12:00:00' " + program +
+        programOutput(underClock("2026-10-01 12:00:00") + program +
                       " today --json --format '\"{holiday}\" {{x}}' | jq -r '.text, .class, (.tooltip | "
                       "split(\"\\n\") | length), (keys | join(\",\"))'"),
         "\"休\" {x}\nrest-day\n5\nclass,text,tooltip\n");
