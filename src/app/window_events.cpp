@@ -64,9 +64,17 @@ void bindDateEntry(AppState& state, MainWindow& window)
                         {window.dayBox, onDayBoxChanged},
                         {window.hourBox, onHourBoxChanged},
                         {window.minuteBox, onMinuteBoxChanged}});
-    bindEach<QRadioButton>(
-        state, window, &QRadioButton::clicked,
-        {{window.gregorianRadio, onGregorianRadioClicked}, {window.lunarRadio, onLunarRadioClicked}});
+    for (SpinEdit* box : {window.yearBox, window.monthBox, window.dayBox, window.hourBox, window.minuteBox})
+        QObject::connect(box, &SpinEdit::editingFinished, &window, [&state, box] { onEntryBoxLeft(state, *box); });
+    // Toggled, not clicked: a click on the mode already chosen is no change.
+    const std::pair<QRadioButton*, void (*)(AppState&)> modes[] = {
+        {window.gregorianRadio, onGregorianInputChosen}, {window.lunarRadio, onLunarInputChosen}};
+    for (const auto& [radio, handler] : modes) {
+        QObject::connect(radio, &QRadioButton::toggled, &window, [&state, handler](bool chosen) {
+            if (chosen)
+                handler(state);
+        });
+    }
     bindEach<PressLabel>(state, window, &PressLabel::leftButtonPressed,
                          {{window.gregorianCaption, onGregorianCaptionPressed},
                           {window.lunarCaption, onLunarCaptionPressed},
@@ -92,6 +100,8 @@ void bindSolarTermBox(AppState& state, MainWindow& window)
 {
     QObject::connect(window.solarTermBox, &SpinEdit::contentChanged, &window,
                      [&state] { showSolarTermMoment(state); });
+    QObject::connect(window.solarTermBox, &SpinEdit::editingFinished, &window,
+                     [&state] { onSolarTermBoxLeft(state); });
 }
 
 void bindPictures(AppState& state, MainWindow& window)

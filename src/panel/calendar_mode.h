@@ -3,16 +3,17 @@
 struct AppState;
 
 // The input mode of the entry boxes, Gregorian or lunar, and the leap-month
-// box that only lunar input reads. Switching writes the selected moment into
-// the boxes in the new calendar's terms, so that the boxes, the panel and the
-// highlighted day go on describing the same day: left with the old mode's
-// numbers, the next press on a day would read them in the new mode and show
-// another date than the one highlighted.
+// box that only lunar input reads. Choosing the other mode writes the
+// selected moment into the boxes in the new calendar's terms, so that the
+// boxes, the panel and the highlighted day go on describing the same day:
+// left with the old mode's numbers, the next press on a day would read them
+// in the new mode and show another date than the one highlighted.
 
-// The radio boxes were clicked (the group has already moved the selection):
-// the leap-month box follows the mode.
-void onGregorianRadioClicked(AppState& state);
-void onLunarRadioClicked(AppState& state);
+// A radio box has become the selected one (raised only by a real change, so
+// a click on the mode already chosen changes nothing): the leap-month box
+// follows the mode and the boxes take the selected moment.
+void onGregorianInputChosen(AppState& state);
+void onLunarInputChosen(AppState& state);
 
 // The captions "阳历" and "阴历" beside the radio boxes were pressed: select
 // their mode as a click on the box would.

@@ -4,11 +4,15 @@
 #include "engine/date_time_parts.h"
 #include "panel/day_limit.h"
 #include "panel/detail_refresh.h"
+#include "ui/entry_boxes.h"
 #include "ui/main_window.h"
+#include "ui/spin_edit.h"
 #include "view/month_grid.h"
 #include "view/pointer_selection.h"
 
 #include <QRadioButton>
+
+#include <optional>
 
 namespace {
 
@@ -24,6 +28,23 @@ void refreshAfterDateChange(AppState& state)
     limitDayToMonth(state);
     refreshDetail(state);
     repaintSelectedMonth(state);
+}
+
+// The number of `box` in the moment the panel shows, in the input mode chosen.
+std::optional<std::int32_t> numberInUse(const MainWindow& window, const SpinEdit& box, DateTime moment)
+{
+    if (&box == window.hourBox)
+        return hourOf(moment);
+    if (&box == window.minuteBox)
+        return minuteOf(moment);
+    const std::optional<EntryBoxDate> date = entryBoxDateOf(window, moment);
+    if (!date)
+        return std::nullopt;
+    if (&box == window.yearBox)
+        return date->year;
+    if (&box == window.monthBox)
+        return date->month;
+    return date->day;
 }
 
 void refreshAfterTimeChange(AppState& state)
@@ -65,4 +86,27 @@ void onHourBoxChanged(AppState& state)
 void onMinuteBoxChanged(AppState& state)
 {
     refreshAfterTimeChange(state);
+}
+
+void onEntryBoxLeft(AppState& state, SpinEdit& box)
+{
+    // A closing window takes the focus from its box as well.
+    if (muted(state) || state.mainWindow == nullptr)
+        return;
+    const std::optional<std::int32_t> used = numberInUse(*state.mainWindow, box, state.selectedMoment);
+    if (used && box.text() != QString::number(*used))
+        writeEntryBoxNumber(state, box, *used);
+}
+
+void showDayInBoxes(AppState& state, DateTime day)
+{
+    const std::optional<EntryBoxDate> date = entryBoxDateOf(*state.mainWindow, day);
+    if (!date)
+        return;
+    // Not a press on the canvas: the day's highlight is painted with the month.
+    state.pointerSelection = 0;
+    writeEntryBoxDate(state, *date);
+    limitDayToMonth(state);
+    refreshDetail(state);
+    repaintSelectedMonth(state);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/date_time.h"
+
 struct AppState;
+class SpinEdit;
 
 // The handlers of the five entry boxes, raised by every change of a box's
 // content, typed, spun or written by the program. While entryHandlersMuted is
@@ -21,3 +24,12 @@ void onDayBoxChanged(AppState& state);
 // the time of day.
 void onHourBoxChanged(AppState& state);
 void onMinuteBoxChanged(AppState& state);
+
+// `box` was left (Tab, Enter, the focus elsewhere): it shows the number the
+// panel uses, so a day 35 of February reads 29 and an hour 24 reads 23.
+// Nothing else changes, as the panel already shows that moment.
+void onEntryBoxLeft(AppState& state, SpinEdit& box);
+
+// Puts `day` into the boxes in the input mode chosen, whole and muted, keeps
+// the time of day, then refreshes the panel and paints the month once.
+void showDayInBoxes(AppState& state, DateTime day);

@@ -2,9 +2,10 @@
 
 struct AppState;
 
-// Keeps the day box within the Gregorian month of the year and month boxes:
-// sets the day box's upper spin limit to that month's length and cuts a day
-// beyond it down to the limit. The rule is the Gregorian one in both input
-// modes; in lunar mode the refresh then sets the lunar month's length. A month
-// box outside 1..12 leaves the limit as it is.
+// Keeps the day box within the month the year and month boxes name, in the
+// input mode chosen: the Gregorian month, or in lunar input the lunar month
+// (the leap month when the leap-month box is ticked and the year has one).
+// Sets the day box's upper spin limit to that month's length and cuts a day
+// beyond it down to the limit. A month box outside 1..12 leaves the limit as
+// it is.
 void limitDayToMonth(AppState& state);

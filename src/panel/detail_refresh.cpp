@@ -43,33 +43,34 @@ DateTime typedGregorianMoment(const MainWindow& window)
     return dateTimeFromText(text.toStdString());
 }
 
-// The boxes hold a Gregorian date: the lunar date is the converted one.
+// The boxes hold a Gregorian date.
 void readGregorianEntry(AppState& state)
 {
     MainWindow& window = *state.mainWindow;
     window.leapMonthBox->setEnabled(false);
     state.selectedMoment = typedGregorianMoment(window);
-    updateLeapMonthState(state);
-    doubleHourName(state);
-    state.lunarYearText = textFromNumber(state.convertedLunar.year);
-    yearInChineseNumerals(state);
-    state.namingDay = state.convertedLunar.day;
-    state.namingMonth = state.convertedLunar.month;
 }
 
-// The boxes hold a lunar date: the label names the month and day as typed.
+// The boxes hold a lunar date; a day past the month's end is its last day.
 void readLunarEntry(AppState& state)
 {
     MainWindow& window = *state.mainWindow;
     window.dayBox->setSpinMaximum(lunarMonthLength(boxInteger(window.yearBox), boxInteger(window.monthBox),
                                                    window.leapMonthBox->isChecked()));
     lunarEntryToMoment(state);
+}
+
+// The lunar date and double hour of the selected moment itself, in either
+// mode, so that the panel never names a day or an hour the boxes merely hold
+// (a lunar 三十 of a 29-day month, an hour 24).
+void nameSelectedMoment(AppState& state)
+{
     updateLeapMonthState(state);
     doubleHourName(state);
-    state.lunarYearText = window.yearBox->text().toStdString();
+    state.lunarYearText = textFromNumber(state.convertedLunar.year);
     yearInChineseNumerals(state);
-    state.namingDay = boxInteger(window.dayBox);
-    state.namingMonth = boxInteger(window.monthBox);
+    state.namingDay = state.convertedLunar.day;
+    state.namingMonth = state.convertedLunar.month;
 }
 
 void showSignAndSolarTerm(AppState& state, double year)
@@ -121,6 +122,7 @@ void refreshDetail(AppState& state)
     if (window.lunarRadio->isChecked()) {
         readLunarEntry(state);
     }
+    nameSelectedMoment(state);
     showSignAndSolarTerm(state, year);
     window.label1->setText(qText("公元" + dateTimeText(state.selectedMoment)));
     window.label3->setText(QStringLiteral(" 年    月    日    时"));

@@ -33,10 +33,7 @@ void lunarEntryToMoment(AppState& state)
 
 void doubleHourName(AppState& state)
 {
-    const std::string_view name = doubleHourNameOf(boxInteger(state.mainWindow->hourBox));
-    if (!name.empty()) {
-        state.doubleHourText = name;
-    }
+    state.doubleHourText = doubleHourNameOf(hourOf(state.selectedMoment));
 }
 
 void yearInChineseNumerals(AppState& state)

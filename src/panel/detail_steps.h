@@ -15,8 +15,7 @@ void updateLeapMonthState(AppState& state);
 // typed hour and minute.
 void lunarEntryToMoment(AppState& state);
 
-// doubleHourText becomes the double hour of the typed hour; an hour outside
-// 0..23 leaves the name it had.
+// doubleHourText becomes the double hour of selectedMoment's hour.
 void doubleHourName(AppState& state);
 
 // Rewrites lunarYearText, four ASCII digits, in the almanac's numerals.

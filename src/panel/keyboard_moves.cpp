@@ -3,7 +3,7 @@
 #include "core/app_state.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
-#include "panel/entry_box_date.h"
+#include "panel/date_entry.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -67,13 +67,5 @@ void onDateCanvasKey(AppState& state, int key)
     const std::optional<DateTime> target = dayAfterKey(key, state.selectedMoment, today);
     if (!target)
         return;
-    // A key is not a press on the canvas: the day box's handler moves the
-    // highlight itself.
-    state.pointerSelection = 0;
-    const std::optional<EntryBoxDate> date = entryBoxDateOf(*state.mainWindow, *target);
-    if (!date)
-        return;
-    // Each write runs the handler that typing it runs; after the last one the
-    // boxes, the panel and the month all show the target day.
-    writeEntryBoxDate(*state.mainWindow, *date);
+    showDayInBoxes(state, *target);
 }

@@ -15,7 +15,7 @@ struct AppState;
 // day otherwise; a step outside 0100-01-01 .. 9999-12-31 stays at the edge.
 std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today);
 
-// Moves the selection as `key` says by writing the entry boxes, so that the
-// panel and the month follow through the handlers typing runs: the Gregorian
-// date in Gregorian input, the lunar date (with its leap tick) in lunar input.
+// Moves the selection as `key` says: the boxes take the whole date at once
+// (the Gregorian date in Gregorian input, the lunar date with its leap tick
+// in lunar input), then the panel and the month follow, each once.
 void onDateCanvasKey(AppState& state, int key);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -22,6 +23,13 @@ std::int32_t termYear(const AppState& state)
 {
     const MainWindow& window = *state.mainWindow;
     return window.gregorianRadio->isChecked() ? boxInteger(window.yearBox) : yearOf(state.selectedMoment);
+}
+
+// The term the box's number names: the service takes a number outside 1..24
+// as the nearer end.
+std::int32_t termNumber(const MainWindow& window)
+{
+    return std::clamp(boxInteger(window.solarTermBox), 1, 24);
 }
 
 } // namespace
@@ -45,7 +53,18 @@ void fillSolarTermBox(AppState& state)
 void showSolarTermMoment(AppState& state)
 {
     MainWindow& window = *state.mainWindow;
-    const DateTime moment = solarTermMoment(termYear(state), boxInteger(window.solarTermBox));
+    const DateTime moment = solarTermMoment(termYear(state), termNumber(window));
     const std::string label = dateTimeText(moment) + " " + solarTermNameOnDay(moment);
     window.solarTermMoment->setText(QString::fromStdString(label));
+}
+
+void onSolarTermBoxLeft(AppState& state)
+{
+    // A closing window takes the focus from its box as well.
+    if (state.mainWindow == nullptr)
+        return;
+    SpinEdit& box = *state.mainWindow->solarTermBox;
+    const QString shown = QString::number(termNumber(*state.mainWindow));
+    if (box.text() != shown)
+        box.setText(shown);
 }

@@ -24,3 +24,7 @@ void fillSolarTermBox(AppState& state);
 // The name is that of the term whose moment falls on the moment's own civil
 // day, so that the label never names another term than the one it times.
 void showSolarTermMoment(AppState& state);
+
+// The box was left: it shows the number of the term its label times (a typed
+// 30 reads 24, a 0 reads 1).
+void onSolarTermBoxLeft(AppState& state);

@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "engine/date_time_parts.h"
-#include "engine/lunar_service.h"
+#include "ui/entry_boxes.h"
 #include "ui/main_window.h"
 #include "ui/pending_events.h"
 #include "ui/spin_edit.h"
@@ -11,6 +11,8 @@
 #include "view/month_grid.h"
 
 #include <QRadioButton>
+
+#include <optional>
 
 namespace {
 
@@ -57,8 +59,13 @@ void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int3
     if (window.gregorianRadio->isChecked())
         window.dayBox->setText(QString::number(state.clickedDay));
     if (window.lunarRadio->isChecked()) {
-        solarToLunar(makeDateTime(year, month, day), state.convertedLunar);
-        window.dayBox->setText(QString::number(state.convertedLunar.day));
+        // The pressed day's whole lunar date: its lunar day alone, read with
+        // the month in the boxes, would name another day.
+        const std::optional<EntryBoxDate> date = entryBoxDateOf(window, makeDateTime(year, month, day));
+        if (!date)
+            return;
+        writeEntryBoxMonth(state, *date);
+        window.dayBox->setText(QString::number(date->day));
     }
 }
 

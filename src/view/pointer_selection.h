@@ -14,9 +14,11 @@ struct AppState;
 // screen.
 void onDateCanvasPress(AppState& state, int x, int y);
 
-// Highlights day `day` of year-month and writes it into the day box (the
-// lunar day of that date in lunar input mode), whose handler refreshes the
-// detail panel. A day the month does not have is ignored.
+// Highlights day `day` of year-month and writes it into the day box, whose
+// handler refreshes the detail panel. In lunar input the year, month and
+// leap tick of the day's lunar date are written first, muted, so that the
+// boxes name exactly the pressed day. A day the month does not have is
+// ignored.
 void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day);
 
 // Moves the highlight from selectedDay to day `day` of `month` of viewYear by

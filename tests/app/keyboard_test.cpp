@@ -4,10 +4,13 @@
 #include "engine/date_time_parts.h"
 #include "ui/focus_outline.h"
 #include "ui/main_window.h"
+#include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +112,73 @@ TEST_F(KeyboardTest, TheOutlineShowsWhileTheMonthHasTheKeys)
     EXPECT_EQ(outline->geometry(), canvas->geometry().adjusted(-1, -1, 1, 1)) << "it stays off the cells";
     QTest::mouseClick(window->minuteBox, Qt::LeftButton);
     EXPECT_FALSE(outline->isVisible());
+}
+
+// Replaces a box's content as a user does: select all, then type.
+void typeInto(SpinEdit* box, int number)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(number));
+}
+
+struct DateParts {
+    int year;
+    int month;
+    int day;
+};
+
+struct LunarKeyCase {
+    DateParts from;
+    int key;
+    const char* year;
+    const char* month;
+    const char* day;
+    bool leap;
+    DateParts to;
+};
+
+// Each key lands on the day it names, the boxes holding its whole lunar date:
+// no box write of the way there may cut the day or lose the leap month.
+TEST_F(KeyboardTest, InLunarInputKeysLandOnTheDayTheyName)
+{
+    const LunarKeyCase cases[] = {
+        {{1901, 4, 16}, Qt::Key_Right, "1901", "2", "29", false, {1901, 4, 17}},
+        {{1901, 4, 17}, Qt::Key_Right, "1901", "2", "30", false, {1901, 4, 18}},
+        {{2023, 4, 20}, Qt::Key_Left, "2023", "2", "29", true, {2023, 4, 19}},   // from 三月初一
+        {{2023, 4, 12}, Qt::Key_Up, "2023", "2", "15", true, {2023, 4, 5}},      // within the leap month
+        {{2023, 3, 21}, Qt::Key_Down, "2023", "2", "7", true, {2023, 3, 28}},    // into the leap month
+        {{2024, 2, 9}, Qt::Key_Right, "2024", "1", "1", false, {2024, 2, 10}},   // into a new lunar year
+    };
+    for (const LunarKeyCase& c : cases) {
+        QTest::mouseClick(window->gregorianCaption, Qt::LeftButton, {}, QPoint(6, 6));
+        typeInto(window->yearBox, c.from.year);
+        typeInto(window->monthBox, c.from.month);
+        typeInto(window->dayBox, c.from.day);
+        QTest::mouseClick(window->lunarCaption, Qt::LeftButton, {}, QPoint(6, 6));
+        ASSERT_TRUE(window->lunarRadio->isChecked());
+
+        QTest::keyClick(canvas, static_cast<Qt::Key>(c.key));
+        const std::string to = std::to_string(c.to.year) + "-" + std::to_string(c.to.month) + "-" +
+            std::to_string(c.to.day);
+        expectBoxes(c.year, c.month, c.day);
+        EXPECT_EQ(window->leapMonthBox->isChecked(), c.leap) << to;
+        EXPECT_EQ(state.selectedMoment, makeDateTime(c.to.year, c.to.month, c.to.day, 3, 7)) << to;
+        EXPECT_EQ(state.viewMonth, c.to.month) << to;
+        EXPECT_EQ(state.selectedDay, c.to.day) << to;
+    }
+}
+
+// Home writes today whole: a 29 February is not cut by the month it leaves.
+TEST_F(KeyboardTest, HomeFromAnotherYearLandsOnTodaysLeapDay)
+{
+    state.clock = [] { return makeDateTime(2024, 2, 29, 3, 7); };
+    typeInto(window->yearBox, 2023);
+    typeInto(window->monthBox, 6);
+    typeInto(window->dayBox, 15);
+    QTest::keyClick(canvas, Qt::Key_Home);
+    expectBoxes("2024", "2", "29");
+    EXPECT_EQ(state.selectedDay, 29);
+    EXPECT_EQ(window->label1->text(), QStringLiteral("公元2024-02-29 03:07:00"));
 }
 
 } // namespace

@@ -399,15 +399,37 @@ TEST_F(DateEntryTest, ALunarDayBoxEditRepaintsTheMonthOfTheNewDate)
     EXPECT_FALSE(window->leapMonthBox->isChecked());
 }
 
-TEST_F(DateEntryTest, InLunarInputMonthTwoCutsTheDayByGregorianFebruaryThenTakesTheLunarLength)
+struct LunarLimitCase {
+    int lunarYear;
+    int fromMonth;
+    int toMonth;
+    const char* dayAfter;
+    int limit;
+    Moment shown;
+};
+
+// In lunar input the day is limited by the lunar month's length, never by a
+// Gregorian February: the thirtieth survives a move to a 30-day second month.
+class LunarDayLimitTest : public DateEntryTest, public ::testing::WithParamInterface<LunarLimitCase> { };
+
+TEST_P(LunarDayLimitTest, TheMonthBoxLimitsTheDayByTheLunarMonth)
 {
+    const LunarLimitCase& c = GetParam();
     press(window->lunarCaption);
-    startAt({2023, 12, 30, 12, 0});
-    typeInto(window->monthBox, QStringLiteral("2"));
-    EXPECT_EQ(window->dayBox->text(), QStringLiteral("28"));
-    EXPECT_EQ(window->dayBox->spinMaximum(), 30) << "the lunar second month of 2023 has 30 days";
-    expectShown({2023, 3, 19, 12, 0});
+    startAt({c.lunarYear, c.fromMonth, 30, 12, 0});
+    typeInto(window->monthBox, QString::number(c.toMonth));
+    EXPECT_EQ(window->dayBox->text(), QString::fromLatin1(c.dayAfter));
+    EXPECT_EQ(window->dayBox->spinMaximum(), c.limit);
+    expectShown(c.shown);
 }
+
+// Lunar 1901-2-30 is 1901-04-18; 2023-2-30 is 2023-03-21; the first month
+// of 2024 has 29 days, so its 30 becomes 29 (2024-03-09).
+INSTANTIATE_TEST_SUITE_P(LunarMonths, LunarDayLimitTest,
+                         ::testing::Values(LunarLimitCase{1901, 12, 2, "30", 30, {1901, 4, 18, 12, 0}},
+                                           LunarLimitCase{2023, 12, 2, "30", 30, {2023, 3, 21, 12, 0}},
+                                           LunarLimitCase{2024, 2, 1, "29", 29, {2024, 3, 9, 12, 0}}),
+                         [](const auto& info) { return "Year" + std::to_string(info.param.lunarYear); });
 
 TEST_F(DateEntryTest, ADayPickedOnTheCanvasKeepsTheDayBoxFromMovingTheHighlight)
 {
@@ -429,7 +451,7 @@ TEST_F(DateEntryTest, ADayPickedOnTheCanvasKeepsTheDayBoxFromMovingTheHighlight)
     expectShown({2001, 1, 15, 12, 0});
 }
 
-TEST_F(DateEntryTest, ADayPickedOnTheCanvasInLunarInputRepaintsTheMonthTheBoxesDescribe)
+TEST_F(DateEntryTest, ADayPickedOnTheCanvasInLunarInputIsTheDaySelected)
 {
     press(window->lunarCaption);
     startAt({2023, 2, 1, 12, 0});
@@ -440,9 +462,104 @@ TEST_F(DateEntryTest, ADayPickedOnTheCanvasInLunarInputRepaintsTheMonthTheBoxesD
 
     drawCanary();
     QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2023, 2, 10)));
-    EXPECT_EQ(window->dayBox->text(), QStringLiteral("20")) << "2023-02-10 is the 20th of the first month";
+    EXPECT_EQ(window->monthBox->text(), QStringLiteral("1")) << "2023-02-10 is the 20th of the first month";
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("20"));
     EXPECT_FALSE(canaryAlive());
-    expectShown({2023, 3, 11, 12, 0});
+    expectShown({2023, 2, 10, 12, 0});
+
+    // Across the lunar new year the press writes the lunar year too: from
+    // lunar 2022-12-25 (2023-01-16) to 2023-01-25, lunar 2023-1-4.
+    startAt({2022, 12, 25, 12, 0});
+    ASSERT_EQ(state.viewMonth, 1);
+    QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2023, 1, 25)));
+    EXPECT_EQ(window->yearBox->text(), QStringLiteral("2023"));
+    EXPECT_EQ(window->monthBox->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("4"));
+    expectShown({2023, 1, 25, 12, 0});
+}
+
+// Clicking the mode already chosen, on its box or its caption, is no change:
+// the boxes keep what was typed.
+TEST_F(DateEntryTest, TheModeAlreadyChosenClickedAgainChangesNothing)
+{
+    startAt({2024, 4, 15, 12, 0});
+    typeInto(window->dayBox, QStringLiteral("31"));
+    for (QWidget* control : {static_cast<QWidget*>(window->gregorianRadio), static_cast<QWidget*>(window->gregorianCaption)}) {
+        press(control);
+        EXPECT_EQ(window->dayBox->text(), QStringLiteral("31")) << control->objectName().toStdString();
+    }
+    press(window->lunarCaption);
+    typeInto(window->dayBox, QStringLiteral("30"));
+    for (QWidget* control : {static_cast<QWidget*>(window->lunarRadio), static_cast<QWidget*>(window->lunarCaption)}) {
+        press(control);
+        EXPECT_EQ(window->dayBox->text(), QStringLiteral("30")) << control->objectName().toStdString();
+        EXPECT_TRUE(window->lunarRadio->isChecked());
+    }
+}
+
+struct LeftBoxCase {
+    const char* box;
+    const char* typed;
+    const char* shown;
+    Moment moment;
+};
+
+// A box that is left shows the number the panel uses, so the boxes and the
+// panel never disagree.
+class LeftBoxTest : public DateEntryTest, public ::testing::WithParamInterface<LeftBoxCase> {
+protected:
+    SpinEdit* boxNamed(const char* name) const
+    {
+        return window->findChild<SpinEdit*>(QString::fromUtf8(name));
+    }
+};
+
+TEST_P(LeftBoxTest, ShowsTheNumberThePanelUses)
+{
+    const LeftBoxCase& c = GetParam();
+    startAt({2024, 2, 10, 12, 30});
+    SpinEdit* box = boxNamed(c.box);
+    ASSERT_NE(box, nullptr) << c.box;
+    typeInto(box, QString::fromLatin1(c.typed));
+    ASSERT_EQ(box->text(), QString::fromLatin1(c.typed)) << "typing alone keeps the text";
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(state.selectedMoment,
+              makeDateTime(c.moment.year, c.moment.month, c.moment.day, c.moment.hour, c.moment.minute));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LeftBoxTest,
+    ::testing::Values(LeftBoxCase{"日编辑框", "35", "29", {2024, 2, 29, 12, 30}},
+                      LeftBoxCase{"分编辑框", "75", "59", {2024, 2, 10, 12, 59}},
+                      LeftBoxCase{"时编辑框", "24", "23", {2024, 2, 10, 23, 30}},
+                      LeftBoxCase{"月编辑框", "0", "1", {2024, 1, 10, 12, 30}},
+                      LeftBoxCase{"年编辑框", "99", "2024", {2024, 2, 10, 12, 30}}),  // no year before 100
+    [](const auto& info) { return "Typed" + std::string(info.param.typed); });
+
+// In lunar input the day past its month's end becomes the last day: the
+// first month of 2024 has 29 days.
+TEST_F(DateEntryTest, ALunarDayPastTheMonthIsShownAsItsLastDay)
+{
+    press(window->lunarCaption);
+    startAt({2024, 1, 10, 12, 0});
+    typeInto(window->dayBox, QStringLiteral("30"));
+    EXPECT_TRUE(window->label2->text().contains(QStringLiteral(" 正月 廿九 "))) << window->label2->text().toStdString();
+    QTest::keyClick(window->dayBox, Qt::Key_Return);
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("29"));
+    expectShown({2024, 3, 9, 12, 0});
+}
+
+TEST_F(DateEntryTest, TheSolarTermBoxShowsTheTermItNames)
+{
+    startAt({2024, 2, 10, 12, 0});
+    for (const auto& [typed, shown] : {std::pair{"30", "24"}, std::pair{"0", "1"}, std::pair{"7", "7"}}) {
+        typeInto(window->solarTermBox, QString::fromLatin1(typed));
+        const QString label = window->solarTermMoment->text();
+        QTest::keyClick(window->solarTermBox, Qt::Key_Return);
+        EXPECT_EQ(window->solarTermBox->text(), QString::fromLatin1(shown)) << typed;
+        EXPECT_EQ(window->solarTermMoment->text(), label) << typed;
+    }
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(DetailRefreshTest, InLunarInputTheTypedLunarYearGetsTheLeapYearMark)
     EXPECT_EQ(leapMark(), "");
 }
 
-TEST_F(DetailRefreshTest, DoubleHoursAndAnHourPastTheDayKeepingTheLastName)
+TEST_F(DetailRefreshTest, DoubleHoursAndAnHourPastTheDayReadAsItsLastHour)
 {
     const std::pair<int, QString> cases[] = {{23, "子时"}, {0, "子时"},  {2, "丑时"}, {1, "丑时"},
                                              {3, "寅时"},  {12, "午时"}, {22, "亥时"}};
@@ -136,9 +136,13 @@ TEST_F(DetailRefreshTest, DoubleHoursAndAnHourPastTheDayKeepingTheLastName)
         showGregorian(2009, 1, 26, hour, 0);
         EXPECT_TRUE(label2().endsWith(" " + name)) << hour << " " << label2().toStdString();
     }
+    // Hour 24 is read as 23: the double hour and the hour pillar both name
+    // the 子 hour, never two different moments.
     showGregorian(2009, 1, 26, 10, 0);
     showGregorian(2009, 1, 26, 24, 0);
-    EXPECT_TRUE(label2().endsWith(" 巳时")) << label2().toStdString();
+    EXPECT_EQ(state.selectedMoment, makeDateTime(2009, 1, 26, 23, 0));
+    EXPECT_TRUE(label2().endsWith(" 子时")) << label2().toStdString();
+    EXPECT_TRUE(pillars().trimmed().endsWith("子")) << pillars().toStdString();
 }
 
 TEST_F(DetailRefreshTest, ALeapMonthDateIsMarkedInGregorianInputAndTheBoxStaysDisabled)
@@ -179,7 +183,7 @@ TEST_F(DetailRefreshTest, ALeapTickForAYearWithoutOneIsCorrectedByTheRefresh)
     EXPECT_EQ(label2(), "二○一○年 五月 初五 午时");
 }
 
-TEST_F(DetailRefreshTest, LunarInputNamesTheTypedMonthAndDay)
+TEST_F(DetailRefreshTest, LunarInputNamesTheMonthAndDayItShows)
 {
     struct Case {
         int month;
@@ -188,7 +192,7 @@ TEST_F(DetailRefreshTest, LunarInputNamesTheTypedMonthAndDay)
     };
     const Case cases[] = {{1, 10, " 正月 初十 "},  {2, 11, " 二月 十一 "},  {10, 19, " 十月 十九 "},
                           {11, 20, " 冬月 廿十 "}, {12, 21, " 腊月 廿一 "}, {9, 29, " 九月 廿九 "},
-                          {8, 30, " 八月 三十 "}};
+                          {8, 30, " 八月 廿九 "}}; // the eighth month has 29 days: 30 is its last
     for (const Case& entry : cases) {
         showLunar(2009, entry.month, entry.day, false);
         EXPECT_TRUE(label2().contains(entry.names))

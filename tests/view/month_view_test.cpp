@@ -217,13 +217,18 @@ TEST_F(MonthViewTest, OutsideTheAlmanacYearsThePanelIsNotWritten)
     EXPECT_EQ(panelText(), QStringLiteral("旧的内容"));
 }
 
-TEST_F(MonthViewTest, InLunarModeThePressWritesTheLunarDay)
+// The boxes take the pressed day's whole lunar date, so that they name
+// exactly the pressed day.
+TEST_F(MonthViewTest, InLunarModeThePressWritesTheWholeLunarDate)
 {
     QTest::mouseClick(window->lunarRadio, Qt::LeftButton, {}, QPoint(6, 6));
     ASSERT_TRUE(window->lunarRadio->isChecked());
     press(centreOf(11)); // 2000-01-06 is day 30 of the eleventh lunar month of 1999
+    EXPECT_EQ(window->yearBox->text(), QStringLiteral("1999"));
+    EXPECT_EQ(window->monthBox->text(), QStringLiteral("11"));
     EXPECT_EQ(window->dayBox->text(), QStringLiteral("30"));
-    EXPECT_EQ(state.convertedLunar, (LunarDate{1999, 11, 30, false}));
+    EXPECT_FALSE(window->leapMonthBox->isChecked());
+    EXPECT_EQ(state.selectedDay, 6);
 }
 
 } // namespace

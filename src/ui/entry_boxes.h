@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/date_time.h"
+
+#include <cstdint>
+#include <optional>
+
+struct AppState;
+class MainWindow;
+class SpinEdit;
+
+// A day as the year, month and day boxes write it in the input mode that is
+// chosen: its Gregorian date, or in lunar input its lunar date with the
+// leap-month tick.
+struct EntryBoxDate {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    bool isLeap = false;
+};
+
+// Empty when lunar input is chosen and the day has no lunar date.
+std::optional<EntryBoxDate> entryBoxDateOf(const MainWindow& window, DateTime day);
+
+// The one writer of a date into the boxes. Each writes with the entry
+// handlers muted, so that no handler reads a half-written date; the caller
+// refreshes what follows from the date once it is whole.
+
+// The leap-month tick (in lunar input), the month and the year box.
+void writeEntryBoxMonth(AppState& state, const EntryBoxDate& date);
+
+// The leap-month tick (in lunar input), the day, the month and the year box.
+void writeEntryBoxDate(AppState& state, const EntryBoxDate& date);
+
+// One box's number.
+void writeEntryBoxNumber(AppState& state, SpinEdit& box, std::int32_t number);
