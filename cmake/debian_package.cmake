@@ -15,8 +15,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://varnadel.example.com)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Song face the window asks for after SimSun; without it any CJK face serves.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
+# The Song face the window asks for after SimSun, whose half-width glyphs line
+# up the texts aligned with spaces, and Qt's own texts in Chinese; dpkg-shlibdeps
+# adds the libraries to these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The synopsis on the first line, then the extended description; CPack
 # indents its lines and marks the empty one as Debian wants.

@@ -40,7 +40,7 @@ QRectF onDevice(const QRect& tenths, const DeviceScale& scale)
 QFont cellFont(const SheetTemplate& sheetTemplate, const DeviceScale& scale)
 {
     const QString& family = sheetTemplate.fontFamily;
-    QFont font(QFontDatabase::hasFamily(family) ? family : songFamily());
+    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : songFace();
     // Points are resolved against the device's resolution by the painter.
     font.setPointSizeF(sheetTemplate.fontPointSize * scale.shrink);
     return font;

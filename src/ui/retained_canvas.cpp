@@ -106,7 +106,7 @@ void RetainedCanvas::chooseFont()
 {
     // Kept with its metrics: a month page draws and measures some two hundred
     // texts, and looking the face up for each cost more than drawing it.
-    font_ = songFont(fontPixelSize_, fontBold_);
+    font_ = songFont(fontPixelSize_, fontBold_, wantedBackingScale());
     metrics_ = QFontMetrics(font_);
 }
 
@@ -289,7 +289,11 @@ void RetainedCanvas::matchBackingToWidget()
     const qreal scale = wantedBackingScale();
     if (backing_.size() == devicePixels(size(), scale) && backing_.devicePixelRatio() == scale)
         return;
+    const bool rescaled = backing_.devicePixelRatio() != scale;
     backing_ = rebuiltBacking(backing_, size(), scale, backgroundColor_);
+    // A face's bitmaps serve only the sizes they were drawn for, in device pixels.
+    if (rescaled)
+        chooseFont();
 }
 
 void RetainedCanvas::paintOnBacking(const QRect& changed, const std::function<void(QPainter&)>& draw)

@@ -2,17 +2,22 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QRawFont>
 #include <QStringList>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 QString chooseSongFamily()
 {
     const QStringList installed = QFontDatabase::families();
-    for (const QString& preferred : {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")}) {
+    for (const QString& preferred :
+         {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")}) {
         if (installed.contains(preferred, Qt::CaseInsensitive))
             return preferred;
     }
@@ -20,11 +25,52 @@ QString chooseSongFamily()
     if (!chinese.isEmpty())
         return chinese.first();
     qWarning("varnadel: no font for Chinese text is installed, so the calendar's texts cannot be read; "
-             "install one (on Debian: fonts-noto-cjk)");
+             "install one (on Debian: fonts-arphic-uming)");
     return QGuiApplication::font().family();
 }
 
+// The strikes of one face at one weight, read once: the font tables do not
+// change while the program runs.
+const QList<int>& strikesOf(const QFont& font)
+{
+    static QHash<QString, QList<int>> known;
+    const QString key = font.family() + (font.bold() ? QStringLiteral("/bold") : QString());
+    auto found = known.find(key);
+    if (found == known.end()) {
+        QFont sample = font;
+        sample.setPixelSize(12);
+        found = known.insert(key, bitmapStrikeSizes(QRawFont::fromFont(sample).fontTable("EBLC")));
+    }
+    return *found;
+}
+
+qreal applicationPixelRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
 } // namespace
+
+QList<int> bitmapStrikeSizes(const QByteArray& eblcTable)
+{
+    // The table's header is a version (2.0) and a count; each strike's record
+    // is 48 bytes, its vertical size in pixels at byte 45.
+    constexpr qsizetype headerSize = 8;
+    constexpr qsizetype recordSize = 48;
+    constexpr qsizetype ppemYOffset = 45;
+    if (eblcTable.size() < headerSize)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(eblcTable.constData());
+    if (qFromBigEndian<quint32>(bytes) != 0x00020000)
+        return {};
+    const quint32 count = qFromBigEndian<quint32>(bytes + 4);
+    if (count > quint32((eblcTable.size() - headerSize) / recordSize))
+        return {};
+    QList<int> sizes;
+    for (quint32 i = 0; i < count; ++i)
+        sizes << bytes[headerSize + qsizetype(i) * recordSize + ppemYOffset];
+    return sizes;
+}
 
 QString songFamily()
 {
@@ -36,8 +82,25 @@ QString songFamily()
 
 QFont songFont(int pixelSize, bool bold)
 {
+    return songFont(pixelSize, bold, applicationPixelRatio());
+}
+
+QFont songFace()
+{
     QFont font(songFamily());
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont songFont(int pixelSize, bool bold, qreal devicePixelRatio)
+{
+    QFont font = songFace();
     font.setPixelSize(std::max(pixelSize, 1));
     font.setBold(bold);
+    const qreal devicePixels = font.pixelSize() * devicePixelRatio;
+    const int wholeDevicePixels = qRound(devicePixels);
+    // Qt draws a face's bitmaps only when it does not smooth its text.
+    if (std::abs(devicePixels - wholeDevicePixels) < 1e-6 && strikesOf(font).contains(wholeDevicePixels))
+        font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

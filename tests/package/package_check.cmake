@@ -69,6 +69,12 @@ foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt
     message(FATAL_ERROR "Depends lacks ${library} with its version: ${depends}")
   endif()
 endforeach()
+# The Song face and Qt's Chinese texts, which no library link names.
+foreach(data_package fonts-arphic-uming qt6-translations-l10n)
+  if(NOT depends MATCHES "(^|, )${data_package}(,|$)")
+    message(FATAL_ERROR "Depends lacks ${data_package}: ${depends}")
+  endif()
+endforeach()
 
 set(root "${WORK_DIR}/root")
 run_or_fail("dpkg-deb -x" dpkg-deb -x "${package}" "${root}")
