@@ -1,5 +1,6 @@
 #include "ui/control_factory.h"
 
+#include "ui/fitting_label.h"
 #include "ui/press_label.h"
 #include "ui/shape_box.h"
 #include "ui/song_font.h"
@@ -52,7 +53,7 @@ void place(QWidget* control, const QString& name, const QRect& geometry)
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
                   const ControlLook& look)
 {
-    return makeLabelOfKind<QLabel>(parent, name, geometry, caption, look);
+    return makeLabelOfKind<FittingLabel>(parent, name, geometry, caption, look);
 }
 
 PressLabel* makePressLabel(QWidget* parent, const QString& name, const QRect& geometry,

@@ -28,6 +28,7 @@ struct ControlLook {
 // Gives a control its name and its place inside its parent.
 void place(QWidget* control, const QString& name, const QRect& geometry);
 
+// A plain label draws a text wider than itself condensed (FittingLabel).
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
                   const ControlLook& look);
 PressLabel* makePressLabel(QWidget* parent, const QString& name, const QRect& geometry,

@@ -12,6 +12,7 @@
 #include "ui/shape_box.h"
 #include "ui/song_font.h"
 #include "ui/spin_edit.h"
+#include "ui/whole_indicator.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 namespace {
 
 using calendarColor::black;
@@ -30,6 +33,9 @@ using calendarColor::orange;
 using calendarColor::panelGrey;
 using calendarColor::white;
 constexpr Qt::Alignment leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int solarTermFrameTop = 504;
+// From the sheet-size list's left edge to a few pixels short of the hour box.
+constexpr int widestSheetSizeList = 573 - 447 - 6;
 
 ControlLook infoText(const QColor& text, Qt::Alignment alignment = leftMiddle)
 {
@@ -43,14 +49,14 @@ ControlLook caption()
 
 QRadioButton* makeRadio(QWidget* parent, const QString& name, const QRect& geometry)
 {
-    auto* radio = new QRadioButton(parent);
+    auto* radio = new WholeRadioButton(parent);
     place(radio, name, geometry);
     return radio;
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& geometry)
 {
-    auto* box = new QCheckBox(parent);
+    auto* box = new WholeCheckBox(parent);
     place(box, name, geometry);
     return box;
 }
@@ -128,7 +134,9 @@ void MainWindow::buildInfoArea()
 {
     infoFrame = makeShapeBox(this, QStringLiteral("外形框4"), QRect(8, 40, 160, 100), panelGrey);
     label1 = makeLabel(this, QStringLiteral("标签1"), QRect(12, 43, 150, 18), {}, infoText(navy));
-    label2 = makeLabel(this, QStringLiteral("标签2"), QRect(12, 62, 150, 18), {}, infoText(navy));
+    // Widened to the inside of its frame: a lunar line in a leap month (二〇三三年
+    // 闰冬月 初一 丑时) is 162 pixels at 9 pt, and is drawn condensed to this width.
+    label2 = makeLabel(this, QStringLiteral("标签2"), QRect(12, 62, 155, 18), {}, infoText(navy));
     label4 =
         makeLabel(this, QStringLiteral("标签4"), QRect(12, 81, 150, 18), {}, infoText(navy, Qt::AlignCenter));
     label3 = makeLabel(this, QStringLiteral("标签3"), QRect(12, 100, 150, 18), {}, infoText(orange));
@@ -238,6 +246,10 @@ void MainWindow::buildSheetControls()
     for (const int months : {1, 2, 4, 6, 8, 10, 12})
         sheetSizeList->addItem(QStringLiteral("%1个月").arg(months), months);
     sheetSizeList->setCurrentIndex(-1);
+    // The definition's 56 pixels leave the style's arrow too little room for
+    // 10个月; the frame is free to the right as far as the number boxes.
+    sheetSizeList->resize(std::clamp(sheetSizeList->sizeHint().width(), 56, widestSheetSizeList),
+                          sheetSizeList->height());
 
     printButton = makePictureBox(entryFrame, QStringLiteral("月历制作框"), QRect(9, 144, 88, 32),
                                  QStringLiteral(":/pictures/PrintSheets.bmp"));
@@ -272,13 +284,21 @@ void MainWindow::buildBottomStrip()
 {
     const QString address = makerWebAddress();
     webLink = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), this);
-    place(webLink, QStringLiteral("超级链接框1"), QRect(133, 491, 162, 14));
     webLink->setTextFormat(Qt::RichText);
     webLink->setOpenExternalLinks(true);
-    // The largest Song size at which the whole address fits the link's 162 pixels.
     webLink->setFont(songFont(11));
+    // The definition's 162 x 14 box lies with its bottom row under the term
+    // frame, which would cut the descenders, and is narrower than the address
+    // in the Song face's 11-pixel bitmaps. It stops above the frame and grows
+    // about its centre to the address's width.
+    const QRect defined(133, 491, 162, 14);
+    const int addressWidth = webLink->fontMetrics().horizontalAdvance(address);
+    const int width = std::max(defined.width(), addressWidth);
+    place(webLink, QStringLiteral("超级链接框1"),
+          QRect(defined.center().x() - width / 2, defined.top(), width, solarTermFrameTop - defined.top()));
 
-    solarTermFrame = makeShapeBox(this, QStringLiteral("外形框1"), QRect(8, 504, 312, 32), white);
+    solarTermFrame =
+        makeShapeBox(this, QStringLiteral("外形框1"), QRect(8, solarTermFrameTop, 312, 32), white);
     solarTermBox = makeSpinEdit(
         this, {QStringLiteral("节气编辑框"), QRect(19, 512, 23, 18), QStringLiteral("1"), 2, 1, 24},
         {navy, white, Qt::AlignCenter, {}});

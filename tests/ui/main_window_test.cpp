@@ -99,7 +99,14 @@ TEST_P(ControlDefinitionTest, ExistsOnceWithItsPlaceContentAndState)
     const QWidget* widget = found.front();
     EXPECT_TRUE(widget->inherits(c.kind)) << widget->metaObject()->className();
     EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(c.parent));
-    EXPECT_EQ(widget->geometry(), c.geometry);
+    if (name == QStringLiteral("月组合框")) {
+        // It grows to the style's width for its longest item.
+        EXPECT_EQ(widget->geometry(),
+                  QRect(c.geometry.topLeft(), QSize(widget->width(), c.geometry.height())));
+        EXPECT_GE(widget->width(), c.geometry.width());
+    } else {
+        EXPECT_EQ(widget->geometry(), c.geometry);
+    }
     EXPECT_EQ(shownText(widget), QString::fromUtf8(c.text));
     EXPECT_EQ(widget->isHidden(), c.hidden);
     EXPECT_EQ(widget->isEnabled(), c.enabled);
@@ -116,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"画板1", "RetainedCanvas", "主窗口", {199, 16, 32, 16}, "", shown, enabled},
         ControlCase{"外形框4", "ShapeBox", "主窗口", {8, 40, 160, 100}, "", shown, enabled},
         ControlCase{"标签1", "QLabel", "主窗口", {12, 43, 150, 18}, "", shown, enabled},
-        ControlCase{"标签2", "QLabel", "主窗口", {12, 62, 150, 18}, "", shown, enabled},
+        ControlCase{"标签2", "QLabel", "主窗口", {12, 62, 155, 18}, "", shown, enabled},
         ControlCase{"标签4", "QLabel", "主窗口", {12, 81, 150, 18}, "", shown, enabled},
         ControlCase{"标签3", "QLabel", "主窗口", {12, 100, 150, 18}, "", shown, enabled},
         ControlCase{"结果编辑框", "QLineEdit", "主窗口", {12, 119, 150, 18}, "", shown, enabled},
@@ -470,11 +477,35 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
+// A style's indicator larger than the 13 x 13 box lost its right and bottom
+// edges: on the middle line of the box, the outline lies at most one pixel in
+// from each edge (a radio's circle may leave a pixel free), where a cut box
+// shows its inside.
+TEST_F(MainWindowTest, CheckAndRadioBoxesAreDrawnWhole)
+{
+    window->show();
+    for (const char* name : {"阳历选框", "阴框", "闰月选择框", "干支选框", "月建选筐", "星宿选筐"}) {
+        auto* box = control<QAbstractButton>(QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        const QImage drawn = box->grab().toImage();
+        const int last = drawn.width() - 1;
+        const int middle = drawn.width() / 2;
+        const auto outlineWithinOnePixel = [&](QPoint edge, QPoint inward) {
+            return drawn.pixelColor(edge).lightness() < 235 ||
+                drawn.pixelColor(edge + inward).lightness() < 235;
+        };
+        EXPECT_TRUE(outlineWithinOnePixel({0, middle}, {1, 0})) << name << " left edge";
+        EXPECT_TRUE(outlineWithinOnePixel({last, middle}, {-1, 0})) << name << " right edge";
+        EXPECT_TRUE(outlineWithinOnePixel({middle, 0}, {0, 1})) << name << " top edge";
+        EXPECT_TRUE(outlineWithinOnePixel({middle, last}, {0, -1})) << name << " bottom edge";
+    }
+}
+
 TEST_F(MainWindowTest, WebLinkShowsAndOpensTheMakersAddress)
 {
     auto* link = control<QLabel>(QStringLiteral("超级链接框1"));
     EXPECT_EQ(link->text(), QStringLiteral("<a href=\"%1\">%1</a>").arg(makerWebAddress()));
-    EXPECT_LE(link->fontMetrics().horizontalAdvance(makerWebAddress()), link->width())
+    EXPECT_LE(link->fontMetrics().horizontalAdvance(makerWebAddress()), link->contentsRect().width())
         << "the whole address is seen";
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
