@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 PressLabel::PressLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
+    : FittingLabel(text, parent)
 {
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/fitting_label.h"
 
 class QMouseEvent;
 
 // A caption that reports a left-button press, so that a press on the caption
 // beside a check or radio box can act on that box.
-class PressLabel : public QLabel {
+class PressLabel : public FittingLabel {
     Q_OBJECT
 
 public:

@@ -1,0 +1,203 @@
+// Every text a control can show fits the control, measured in the font in
+// force, at the scale the process runs at (QT_SCALE_FACTOR 1 and 2).
+
+#include "app/window_creation.h"
+#include "app/window_events.h"
+#include "core/app_state.h"
+#include "engine/date_time_parts.h"
+#include "engine/lunar_day_name.h"
+#include "engine/lunar_month_name.h"
+#include "ui/fitting_label.h"
+#include "ui/main_window.h"
+#include "ui/maker.h"
+#include "ui/retained_canvas.h"
+#include "ui/spin_edit.h"
+#include "view/canvas_header.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <variant>
+
+namespace {
+
+class TextFitTest : public ::testing::Test {
+protected:
+    TextFitTest()
+    {
+        state.clock = [] { return makeDateTime(2024, 2, 10, 10, 30, 0); };
+        state.settingsFile = folder.filePath(QStringLiteral("varnadel.ini")).toStdString();
+        window = std::make_unique<MainWindow>(state);
+        bindWindowEvents(state, *window);
+        window->show();
+        onMainWindowCreated(state);
+    }
+
+    template <typename Control> Control* control(const char* name) const
+    {
+        return window->findChild<Control*>(QString::fromUtf8(name));
+    }
+
+    static void retype(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    QTemporaryDir folder;
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+};
+
+// A label's text, condensed where the label condenses it, within the label.
+void expectLabelHolds(FittingLabel* label, const QString& text)
+{
+    label->setText(text);
+    const int needed = QFontMetrics(label->fontInForce()).horizontalAdvance(text);
+    EXPECT_LE(needed, label->contentsRect().width())
+        << label->objectName().toStdString() << ": " << text.toStdString();
+}
+
+QStringList leapMonthLunarLines()
+{
+    QStringList lines;
+    for (int month = 1; month <= 12; ++month) {
+        for (const int day : {1, 21, 29}) {
+            lines << QStringLiteral("二○三三年 闰%1月 %2 亥时")
+                         .arg(QString::fromUtf8(lunarMonthNameOf(month).data(),
+                                                qsizetype(lunarMonthNameOf(month).size())),
+                              QString::fromStdString(lunarDayName(day)));
+        }
+    }
+    return lines;
+}
+
+TEST_F(TextFitTest, EveryLabelHoldsItsLongestTexts)
+{
+    struct Case {
+        const char* label;
+        QStringList texts;
+    };
+    const QList<Case> cases{
+        {"标签1", {QStringLiteral("公元2024-02-10 10:30:00"), QStringLiteral("公元9999-12-31 23:59:59")}},
+        {"标签2", leapMonthLunarLines()},
+        {"标签4", {QStringLiteral("摩羯座  星期三"), QStringLiteral("水瓶座  星期六")}},
+        {"标签3", {QStringLiteral(" 年    月    日    时")}},
+        {"年1", {QStringLiteral("阳历")}},
+        {"年2", {QStringLiteral("阴历")}},
+        {"年3", {QStringLiteral("闰月")}},
+        {"年4", {QStringLiteral("干支")}},
+        {"年6", {QStringLiteral("月建")}},
+        {"年7", {QStringLiteral("星宿")}},
+        {"闰", {QStringLiteral("闰年")}},
+        {"属相签", {QStringLiteral("龙")}},
+        {"节气时间标签",
+         {QStringLiteral("2060-12-21 23:59:59 冬至"), QStringLiteral("1881-08-23 00:00:00 处暑")}},
+    };
+    for (const Case& c : cases) {
+        auto* label = control<FittingLabel>(c.label);
+        ASSERT_NE(label, nullptr) << c.label;
+        for (const QString& text : c.texts)
+            expectLabelHolds(label, text);
+    }
+}
+
+// The lunar line of a leap month as the panel writes it, and the longest
+// term labels as the term box writes them.
+TEST_F(TextFitTest, ThePanelsOwnTextsFitAsWritten)
+{
+    QTest::mouseClick(window->lunarRadio, Qt::LeftButton);
+    retype(window->yearBox, QStringLiteral("2033"));
+    retype(window->monthBox, QStringLiteral("11"));
+    window->leapMonthBox->setChecked(true);
+    retype(window->dayBox, QStringLiteral("1"));
+    retype(window->hourBox, QStringLiteral("1"));
+    ASSERT_EQ(window->label2->text(), QStringLiteral("二○三三年 闰冬月 初一 丑时"));
+    expectLabelHolds(control<FittingLabel>("标签2"), window->label2->text());
+
+    auto* termBox = control<QLineEdit>("节气编辑框");
+    auto* termLabel = control<FittingLabel>("节气时间标签");
+    for (int term = 1; term <= 24; ++term) {
+        retype(termBox, QString::number(term));
+        ASSERT_FALSE(termLabel->text().isEmpty()) << term;
+        expectLabelHolds(termLabel, termLabel->text());
+    }
+}
+
+TEST_F(TextFitTest, ThePillarsFitTheirBox)
+{
+    QLineEdit* box = window->resultBox;
+    // A line edit keeps two pixels free on either side of its text.
+    const int inside = box->contentsRect().width() - 4;
+    const QString pillars = QStringLiteral("甲辰  丙寅  甲辰  己巳");
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(pillars), inside);
+}
+
+TEST_F(TextFitTest, EverySheetSizeIsReadInFull)
+{
+    QComboBox* list = window->sheetSizeList;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width())
+            << list->itemText(i).toStdString();
+    }
+    EXPECT_LE(list->geometry().right(), window->hourBox->x() - list->parentWidget()->x())
+        << "the list stays left of the number boxes";
+}
+
+TEST_F(TextFitTest, TheWebLinkShowsTheWholeAddressAboveTheTermFrame)
+{
+    auto* link = control<QLabel>("超级链接框1");
+    const QFontMetrics metrics(link->font());
+    EXPECT_LE(metrics.horizontalAdvance(makerWebAddress()), link->contentsRect().width());
+    EXPECT_LE(metrics.height(), link->contentsRect().height()) << "descenders included";
+    EXPECT_LE(link->geometry().bottom(), control<QWidget>("外形框1")->geometry().top() - 1);
+}
+
+TEST_F(TextFitTest, TheWindowTitleEndsLeftOfTheButtons)
+{
+    RetainedCanvas* frame = window->frameCanvas;
+    constexpr int titleLeft = 30;
+    constexpr int minimiseLeftFromRight = 44;
+    EXPECT_LE(titleLeft + frame->textWidth(window->windowTitle()), frame->width() - minimiseLeftFromRight);
+}
+
+// The title band of a sheet, at print resolution, in the canvas's width.
+TEST_F(TextFitTest, TheSheetTitleFitsItsBand)
+{
+    RetainedCanvas canvas;
+    canvas.resize(421, 375);
+    canvas.setMinimumBackingScale(3);
+    AppState sheet;
+    sheet.sheetMode = 1;
+    sheet.gridColumns = 7;
+    sheet.gridRows = 6;
+    for (const int month : {1, 10, 12}) {
+        sheet.viewYear = 2024;
+        sheet.viewMonth = month;
+        for (const DrawItem& item : canvasHeaderDrawing(sheet, canvas.width(), {60, 52})) {
+            const auto* text = std::get_if<TextItem>(&item);
+            if (!text || !text->font.bold)
+                continue;
+            canvas.setFontPixelSize(text->font.pixelSize);
+            canvas.setFontBold(true);
+            EXPECT_LE(text->position.x() + canvas.textWidth(text->text), canvas.width())
+                << text->text.toStdString();
+        }
+    }
+}
+
+} // namespace
