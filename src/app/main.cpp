@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "app/sheet_pdf_command.h"
 #include "core/app_state.h"
+#include "ui/qt_translations.h"
 
 #include <QApplication>
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
         break;
     }
     QApplication application(argc, argv);
+    installChineseQtTexts(application);
     AppState state;
     return runProgram(state);
 }
