@@ -19,6 +19,9 @@ QString info(const QString& file, const QString& field);
 // CJK glyph by a compatibility character (⽇ for 日), which NFKC maps back.
 QString text(const QString& file);
 
+// The text of the document exactly as a viewer copies it.
+QString exactText(const QString& file);
+
 // How many pictures the document's pages hold.
 int imageCount(const QString& file);
 
