@@ -140,6 +140,10 @@ void MainWindow::buildInfoArea()
     label4 =
         makeLabel(this, QStringLiteral("标签4"), QRect(12, 81, 150, 18), {}, infoText(navy, Qt::AlignCenter));
     label3 = makeLabel(this, QStringLiteral("标签3"), QRect(12, 100, 150, 18), {}, infoText(orange));
+    // The column header over the pillars: a line edit keeps two pixels free
+    // before its text, and the header starts as far in, so that each of its
+    // characters stands over the middle of its pillar.
+    label3->setIndent(2);
     resultBox = new QLineEdit(this);
     place(resultBox, QStringLiteral("结果编辑框"), QRect(12, 119, 150, 18));
     resultBox->setFrame(false);
@@ -165,8 +169,9 @@ void MainWindow::buildMonthArea()
         const auto column = static_cast<int>(i);
         const std::string_view name = weekdayNameOf(column + 1);
         const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        weekdayCaptions.at(i) = makeLabel(this, text, QRect(lefts.at(i), 144, 61, 24), text,
-                                          {calendarColor::ofWeekdayColumn(column), white, Qt::AlignCenter, {}});
+        weekdayCaptions.at(i) =
+            makeLabel(this, text, QRect(lefts.at(i), 144, 61, 24), text,
+                      {calendarColor::ofWeekdayColumn(column), white, Qt::AlignCenter, {}});
     }
     dateCanvas = new RetainedCanvas(this);
     place(dateCanvas, QStringLiteral("日期画板"), QRect(8, 148, 421, 345));

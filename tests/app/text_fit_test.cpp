@@ -142,6 +142,49 @@ TEST_F(TextFitTest, ThePillarsFitTheirBox)
     EXPECT_LE(box->fontMetrics().horizontalAdvance(pillars), inside);
 }
 
+// The middles of the runs of inked columns of a control as drawn, a run
+// ending at a gap of more than `gap` blank columns; in logical pixels.
+QList<double> inkedRunMiddles(QWidget* control, int logicalGap)
+{
+    const QImage drawn = control->grab().toImage();
+    const double ratio = drawn.devicePixelRatio();
+    const int gap = qRound(logicalGap * ratio);
+    const QColor background = drawn.pixelColor(0, 0);
+    QList<double> middles;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < drawn.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < drawn.height() && !inked; ++y)
+            inked = drawn.pixelColor(x, y) != background;
+        if (!inked)
+            continue;
+        if (first >= 0 && x - last > gap) {
+            middles << (first + last) / 2.0 / ratio;
+            first = -1;
+        }
+        if (first < 0)
+            first = x;
+        last = x;
+    }
+    if (first >= 0)
+        middles << (first + last) / 2.0 / ratio;
+    return middles;
+}
+
+TEST_F(TextFitTest, TheColumnHeaderStandsOverThePillars)
+{
+    ASSERT_EQ(window->resultBox->text().trimmed(), QStringLiteral("甲辰  丙寅  甲辰  己巳"));
+    ASSERT_EQ(window->label3->text(), QStringLiteral(" 年    月    日    时"));
+    ASSERT_EQ(window->label3->x(), window->resultBox->x());
+    const QList<double> header = inkedRunMiddles(window->label3, 4);
+    const QList<double> pillars = inkedRunMiddles(window->resultBox, 6);
+    ASSERT_EQ(header.size(), 4);
+    ASSERT_EQ(pillars.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(header.at(i), pillars.at(i), 1.0) << "column " << i;
+}
+
 TEST_F(TextFitTest, EverySheetSizeIsReadInFull)
 {
     QComboBox* list = window->sheetSizeList;
