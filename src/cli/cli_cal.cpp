@@ -3,15 +3,13 @@
 #include "cli_command.h"
 #include "cli_display_width.h"
 #include "cli_terminal_style.h"
-#include "core/app_state.h"
-#include "data/lunar_year_table.h"
 #include "data/official_days.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
-#include "engine/lunar_cell_text.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_service.h"
+#include "engine/service_cell_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -109,7 +107,7 @@ void addDayNumber(CalendarLine& numbers, YearMonth month, int day, TextStyle sty
                 style);
 }
 
-std::string weekLines(AppState& state, const MonthLayout& layout, int firstCell, bool colour)
+std::string weekLines(const MonthLayout& layout, int firstCell, bool colour)
 {
     CalendarLine numbers(colour);
     CalendarLine texts(colour);
@@ -121,7 +119,7 @@ std::string weekLines(AppState& state, const MonthLayout& layout, int firstCell,
             continue;
         }
         const bool reversed = layout.today == day;
-        const std::string text = lunarCellText(state, day);
+        const std::string text = serviceCellText(layout.month.year, layout.month.month, day);
         addDayNumber(numbers, layout.month, day, {weekdayColour(column), reversed});
         texts.add(text, {isSpecialLunarText(text) ? TextColour::red : TextColour::normal, reversed});
     }
@@ -140,11 +138,6 @@ std::optional<int> dayOfTodayIn(YearMonth month, const std::optional<lunarcal::C
 
 std::string monthCalendarText(YearMonth month, const CalendarLook& look)
 {
-    AppState state;
-    buildLunarYearTable(state);
-    state.viewYear = month.year;
-    state.viewMonth = month.month;
-
     MonthLayout layout;
     layout.month = month;
     layout.leadingBlanks = blankCellsBeforeFirst(month.year, month.month);
@@ -153,7 +146,7 @@ std::string monthCalendarText(YearMonth month, const CalendarLook& look)
 
     std::string text = titleLine(month) + '\n' + weekdayLine(look.colour) + '\n';
     for (int firstCell = 0; firstCell < layout.leadingBlanks + layout.length; firstCell += daysPerWeek) {
-        text += weekLines(state, layout, firstCell, look.colour);
+        text += weekLines(layout, firstCell, look.colour);
     }
     return text;
 }

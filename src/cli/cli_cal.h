@@ -20,6 +20,6 @@ struct CalendarLook {
     std::optional<lunarcal::CivilDate> today;
 };
 
-// The month's text. The year must lie in 100..9999; lunar texts are those of
-// the month cells (1881-01-30 .. 2060-12-31, blank outside).
+// The month's text. The year must lie in 100..9999; the lunar texts are the
+// month cells' texts, for every year from the lunar calendar service.
 std::string monthCalendarText(YearMonth month, const CalendarLook& look);

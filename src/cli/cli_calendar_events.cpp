@@ -140,9 +140,7 @@ std::vector<CalendarEvent> eventsOfYear(std::int32_t year, bool withMonthStarts)
 {
     std::vector<CalendarEvent> events;
     addSolarTerms(events, year);
-    if (year >= firstLunarEventYear && year <= lastLunarEventYear) {
-        addLunarEvents(events, year, withMonthStarts);
-    }
+    addLunarEvents(events, year, withMonthStarts);
     std::stable_sort(events.begin(), events.end(),
                      [](const CalendarEvent& a, const CalendarEvent& b) { return a.day < b.day; });
     return events;

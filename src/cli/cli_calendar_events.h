@@ -23,11 +23,6 @@ struct CalendarEvent {
     std::string description;
 };
 
-// Festivals, New Year's Eve and month starts are given for these Gregorian
-// years; solar terms for every year 100..9999.
-inline constexpr std::int32_t firstLunarEventYear = 1881;
-inline constexpr std::int32_t lastLunarEventYear = 2060;
-
 // The events of Gregorian year `year` (100..9999) in date order: the year's
 // 24 terms as numbered from 立春, and the lunar events whose day lies in the
 // year.

@@ -9,9 +9,9 @@
 #include "data/calendar_tables.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
-#include "engine/lunar_cell_text.h"
 #include "engine/lunar_moment.h"
 #include "engine/lunar_service.h"
+#include "engine/service_cell_text.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ bool isMoreThanSpanApart(const lunarcal::CivilDate& from, const lunarcal::CivilD
            std::tuple{from.year + longestSpanInYears, from.month, from.day};
 }
 
-// One line of the listing; the lunar fields come from the service, the cell
-// text from the lunar year table as the month grid shows it, then the day
-// officer and the lunar mansion.
+// One line of the listing: the lunar fields and the cell text as the month
+// grid shows it come from the service, then the day officer and the lunar
+// mansion.
 void appendDay(std::string& lines, AppState& state, lunarcal::CivilDay day)
 {
     const lunarcal::CivilDate date = lunarcal::civilDateOf(day);
@@ -38,9 +38,6 @@ void appendDay(std::string& lines, AppState& state, lunarcal::CivilDay day)
     LunarDate lunar;
     const bool converted = solarToLunar(midnight, lunar) == 1;
     const StemBranchNames pillars = stemBranchNames(midnight);
-
-    state.viewYear = date.year;
-    state.viewMonth = date.month;
 
     lines += dateText(date);
     lines += '\t';
@@ -54,7 +51,7 @@ void appendDay(std::string& lines, AppState& state, lunarcal::CivilDay day)
     if (converted) {
         lines += solarTermName(lunar.year, lunar.month, lunar.day, lunar.isLeap);
     }
-    lines += '\t' + lunarCellText(state, date.day);
+    lines += '\t' + serviceCellText(date.year, date.month, date.day);
     lines += '\t' + dayOfficer(state, date.year, date.month, date.day);
     lines += '\t' + dayMansion(state, date.year, date.month, date.day) + '\n';
 }

@@ -1,19 +1,17 @@
 #include <optional>
 #include <string>
 
-#include "core/app_state.h"
 #include "cli_arguments.h"
 #include "cli_command.h"
-#include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
-#include "engine/lunar_cell_text.h"
+#include "engine/service_cell_text.h"
 
 namespace {
 
 constexpr int daysPerWeek = 7;
 
 // A week is two lines: the day numbers, then the cell texts under them.
-void writeWeek(std::ostream& out, AppState& state, int firstCell, int leadingBlanks, int monthLength)
+void writeWeek(std::ostream& out, YearMonth month, int firstCell, int leadingBlanks, int monthLength)
 {
     std::string numbers;
     std::string texts;
@@ -25,7 +23,7 @@ void writeWeek(std::ostream& out, AppState& state, int firstCell, int leadingBla
         }
         if (day >= 1 && day <= monthLength) {
             numbers += std::to_string(day);
-            texts += lunarCellText(state, day);
+            texts += serviceCellText(month.year, month.month, day);
         }
     }
     out << numbers << '\n' << texts << '\n';
@@ -46,16 +44,11 @@ int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
         return exitBadArguments;
     }
 
-    AppState state;
-    buildLunarYearTable(state);
-    state.viewYear = month->year;
-    state.viewMonth = month->month;
-
     const int leadingBlanks = blankCellsBeforeFirst(month->year, month->month);
     const int monthLength = daysInMonth(month->year, month->month);
     out << "日\t一\t二\t三\t四\t五\t六\n";
     for (int firstCell = 0; firstCell < leadingBlanks + monthLength; firstCell += daysPerWeek) {
-        writeWeek(out, state, firstCell, leadingBlanks, monthLength);
+        writeWeek(out, *month, firstCell, leadingBlanks, monthLength);
     }
     return exitSuccess;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/app_state.h"
+#include "engine/cell_text_choice.h"
 #include "engine/date_time_parts.h"
 #include "engine/gregorian_festival.h"
 #include "engine/lunar_day_name.h"
@@ -13,14 +14,6 @@
 #include "engine/lunar_table_date.h"
 
 namespace {
-
-std::string monthStartText(const AppState& state, const LunarTableDate& found)
-{
-    if (found.date.day != 1) {
-        return {};
-    }
-    return state.cellLunarMonthName + (found.monthLength == 29 ? "月小" : "月大");
-}
 
 void replaceWhenSet(std::string& text, std::string_view stronger)
 {
@@ -43,8 +36,6 @@ std::string lunarCellText(AppState& state, std::int32_t day)
 
     // A month number without a name keeps the name of the previous cell.
     replaceWhenSet(state.cellLunarMonthName, lunarMonthNameOf(lunar.month));
-    const std::string monthStart = monthStartText(state, *found);
-    state.cellText = lunarDayName(lunar.day);
     // The term of the cell's own day: where the table's lunar date differs
     // from the astronomical one, asking by the lunar date would put the term
     // on another day.
@@ -53,9 +44,12 @@ std::string lunarCellText(AppState& state, std::int32_t day)
     state.viewDay = day;
     state.cellGregorianFestival = gregorianFestivalName(state.viewMonth, day, weekdayOf(state.cellDate));
 
-    replaceWhenSet(state.cellText, state.cellGregorianFestival);
-    replaceWhenSet(state.cellText, monthStart);
-    replaceWhenSet(state.cellText, state.cellSolarTerm);
-    replaceWhenSet(state.cellText, state.cellLunarFestival);
+    state.cellText = chooseCellText({
+        lunarDayName(lunar.day),
+        state.cellGregorianFestival,
+        lunar.day == 1 ? monthStartText(state.cellLunarMonthName, found->monthLength) : std::string{},
+        state.cellSolarTerm,
+        state.cellLunarFestival,
+    });
     return state.cellText;
 }

@@ -1,4 +1,7 @@
 #include "cli_cal.h"
+#include "cli_call.h"
+#include "engine/date_time_parts.h"
+#include "engine/lunar_service.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +9,8 @@
 #include <clocale>
 #include <cwchar>
 #include <locale.h>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -239,13 +244,46 @@ TEST(CalOfficialDays, NoMarkInAYearTheAnnouncementsDoNotCover)
     EXPECT_EQ(text.find("班"), std::string::npos);
 }
 
-TEST(CalText, YearsOutsideTheLunarTableKeepTheirGrid)
+// The lunar text under each day number of `cal`'s month, by day.
+std::map<int, std::string> lunarTextsByDay(const std::string& text)
 {
-    const std::vector<std::string> lines = linesOf(monthCalendarText({1700, 3}, {}));
-    ASSERT_GE(lines.size(), 12u);
-    EXPECT_NE(lines[0].find("1700年3月"), std::string::npos);
-    EXPECT_TRUE(wordsOf(lines[3]).empty()) << "no lunar text outside 1881..2060";
-    EXPECT_EQ(wordsOf(lines[lines.size() - 2]).back().text, "31");
+    std::map<int, std::string> texts;
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t week = 2; week + 1 < lines.size(); week += 2) {
+        const std::vector<Word> numbers = wordsOf(lines[week]);
+        const std::vector<Word> words = wordsOf(lines[week + 1]);
+        EXPECT_EQ(words.size(), numbers.size()) << "a text under every number: " << lines[week + 1];
+        for (std::size_t i = 0; i < std::min(numbers.size(), words.size()); ++i) {
+            texts[std::stoi(numbers[i].text)] = words[i].text;
+        }
+    }
+    return texts;
+}
+
+// Far from the lunar year table, the terminal's lunar texts come from the
+// calendar service, 春节 on the day it begins a lunar year (none in January
+// 1700: lunar 1700 begins on 19 February).
+TEST(CalText, EveryYearHasItsLunarTexts)
+{
+    std::set<std::string> springFestivals;
+    for (const YearMonth month : {YearMonth{1700, 1}, YearMonth{1700, 2}, YearMonth{2200, 2}, YearMonth{100, 1},
+                                  YearMonth{9999, 12}}) {
+        const std::string label = std::to_string(month.year) + "-" + std::to_string(month.month);
+        const Outcome result = run({"cal", label});
+        ASSERT_EQ(result.code, 0) << result.err;
+        const std::map<int, std::string> texts = lunarTextsByDay(result.out);
+        ASSERT_EQ(static_cast<int>(texts.size()), daysInMonth(month.year, month.month)) << label;
+        for (const auto& [day, text] : texts) {
+            LunarDate lunar;
+            ASSERT_EQ(solarToLunar(makeDateTime(month.year, month.month, day), lunar), 1);
+            const bool isNewYear = lunar.month == 1 && lunar.day == 1 && !lunar.isLeap;
+            EXPECT_EQ(text == "春节", isNewYear) << label << "-" << day << " " << text;
+            if (text == "春节") {
+                springFestivals.insert(label + "-" + std::to_string(day));
+            }
+        }
+    }
+    EXPECT_EQ(springFestivals, (std::set<std::string>{"1700-2-19", "2200-2-15", "100-1-27"}));
 }
 
 } // namespace

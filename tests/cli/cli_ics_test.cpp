@@ -179,7 +179,7 @@ TEST_P(IcsFestivals, EveryFestivalOnTheServicesDate)
     EXPECT_EQ(dayNamesOf(eventsOfCategory(calendar, "农历节日")), festivalsByTheService(year));
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, IcsFestivals, testing::Values(2025, 2009, 2022, 1881, 2060));
+INSTANTIATE_TEST_SUITE_P(Years, IcsFestivals, testing::Values(2025, 2009, 2022, 1881, 2060, 1880, 2061, 100, 1700, 2200));
 
 // A leap month repeats its month's number but not its feast day.
 TEST(IcsFestivals, ALeapMonthBringsNoSecondFestival)
@@ -356,14 +356,20 @@ TEST(IcsRange, EachYearOnceAndAsWhenAskedAlone)
     EXPECT_EQ(calendars, 1u);
 }
 
-// Outside the years of the festival list the file still holds the terms.
-TEST(IcsRange, TermsOnlyOutsideTheFestivalYears)
+// The first and the last year hold their terms and festivals, and every
+// lunar event of the last year ends by 9999-12-31.
+TEST(IcsRange, TermsAndFestivalsInTheFirstAndLastYear)
 {
-    for (const std::string_view year : {"100", "1880", "2061", "9999"}) {
+    for (const std::string year : {"0100", "9999"}) {
         const ParsedCalendar calendar = parse(icsOf({year, "--months"}));
         EXPECT_EQ(calendar.errors, 0) << year;
-        EXPECT_EQ(calendar.events.size(), 24u) << year;
         EXPECT_EQ(eventsOfCategory(calendar, "节气").size(), 24u) << year;
+        const std::vector<ParsedEvent> festivals = eventsOfCategory(calendar, "农历节日");
+        EXPECT_EQ(dayNamesOf(festivals).count({dayText(lunarToSolar(std::stoi(year), 1, 1, false)), "春节"}), 1u)
+            << year;
+        for (const ParsedEvent& event : festivals) {
+            EXPECT_EQ(event.start.substr(0, 4), year) << event.summary;
+        }
     }
 }
 

@@ -202,7 +202,8 @@ TEST(CliDays, HeaderAndOneLinePerDayWithTheLunarFieldsOfTheService)
     }
 }
 
-TEST(CliDays, CellTextIsEmptyOutsideTheTableButTheLunarFieldsAreNot)
+// The day before the lunar year table begins has its cell text from the service.
+TEST(CliDays, CellTextBeforeTheTableComesFromTheService)
 {
     const std::vector<std::string> lines = linesOf(run({"days", "1881-01-29", "1881-01-30"}).out);
     ASSERT_EQ(lines.size(), 3u);
@@ -211,7 +212,7 @@ TEST(CliDays, CellTextIsEmptyOutsideTheTableButTheLunarFieldsAreNot)
     EXPECT_EQ(before[1], "1880");
     EXPECT_EQ(before[2], "12");
     EXPECT_EQ(before[7], "癸亥");
-    EXPECT_EQ(before[10], "");
+    EXPECT_EQ(before[10], "三十");
     EXPECT_EQ(before[11], "开");  // 亥 in the 丑 month
     EXPECT_EQ(before[12], "女");  // 43435 days before 2000-01-01 (胃)
     EXPECT_EQ(fieldsOf(lines[2])[10], "春节");
