@@ -128,7 +128,7 @@ TEST(PdfTextMapTest, ThePdfOfAFaceSharingGlyphsWithRadicalsReadsBackAsDrawn)
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
         out.close();
-        return pdf::exactText(file).trimmed();
+        return pdf::text(file).trimmed();
     };
     ASSERT_EQ(textOf(written.data()), QStringLiteral("2024年5⽉⽇历")) << "the fault this mends";
     const QByteArray corrected = withUnifiedIdeographsInTextMaps(written.data());

@@ -39,11 +39,6 @@ QString info(const QString& file, const QString& field)
 
 QString text(const QString& file)
 {
-    return exactText(file).normalized(QString::NormalizationForm_KC);
-}
-
-QString exactText(const QString& file)
-{
     const QByteArray bytes =
         run(QStringLiteral("pdftotext"),
             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});

@@ -15,12 +15,8 @@ namespace pdf {
 // "Page size" gives "595 x 842 pts (A4)".
 QString info(const QString& file, const QString& field);
 
-// The text of the document, as one string in NFKC form: the PDF may name a
-// CJK glyph by a compatibility character (⽇ for 日), which NFKC maps back.
+// The text of the document exactly as a viewer searches and copies it.
 QString text(const QString& file);
-
-// The text of the document exactly as a viewer copies it.
-QString exactText(const QString& file);
 
 // How many pictures the document's pages hold.
 int imageCount(const QString& file);
