@@ -9,7 +9,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -97,10 +96,9 @@ QFont songFont(int pixelSize, bool bold, qreal devicePixelRatio)
     QFont font = songFace();
     font.setPixelSize(std::max(pixelSize, 1));
     font.setBold(bold);
-    const qreal devicePixels = font.pixelSize() * devicePixelRatio;
-    const int wholeDevicePixels = qRound(devicePixels);
-    // Qt draws a face's bitmaps only when it does not smooth its text.
-    if (std::abs(devicePixels - wholeDevicePixels) < 1e-6 && strikesOf(font).contains(wholeDevicePixels))
+    // Qt draws a face's bitmaps only when it does not smooth its text, and
+    // only unscaled: on a scaled surface it would draw jagged outlines.
+    if (devicePixelRatio == 1.0 && strikesOf(font).contains(font.pixelSize()))
         font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

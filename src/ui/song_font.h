@@ -20,8 +20,8 @@ QFont songFace();
 // The Song face at a size given in pixels, so that the layout does not depend
 // on the screen's DPI, for a surface of the given device pixel ratio (the
 // application's when none is given). Sizes below 1 pixel are raised to 1.
-// Where the face carries hand-drawn bitmaps for the size in device pixels
-// (SimSun and UMing do from 11 to 16 pixels) they are drawn instead of
+// On an unscaled surface, where the face carries hand-drawn bitmaps for the
+// size (SimSun and UMing do from 11 to 16 pixels), they are drawn instead of
 // smoothed outlines, which blur a Song face's thin strokes at these sizes.
 QFont songFont(int pixelSize, bool bold = false);
 QFont songFont(int pixelSize, bool bold, qreal devicePixelRatio);

@@ -29,9 +29,9 @@ TEST(SongFontTest, BitmapsServeOnlyTheSizesTheyWereDrawnFor)
         qreal ratio;
         bool bitmaps;
     };
-    for (const Case& c :
-         {Case{12, 1, true}, Case{14, 1, true}, Case{12, 2, false}, Case{8, 2, true}, Case{24, 1, false},
-          Case{12, 1.25, true /* 15 device pixels */}, Case{12, 1.1, false}}) {
+    // Scaled, Qt draws outlines even where a bitmap of the scaled size exists.
+    for (const Case& c : {Case{12, 1, true}, Case{14, 1, true}, Case{12, 2, false}, Case{8, 2, false},
+                          Case{24, 1, false}, Case{12, 1.25, false}}) {
         const QFont font = songFont(c.pixels, false, c.ratio);
         EXPECT_EQ(font.styleStrategy() == QFont::NoAntialias, c.bitmaps) << c.pixels << " px at " << c.ratio;
         EXPECT_EQ(font.pixelSize(), c.pixels);
