@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QRectF>
 #include <QtMath>
@@ -50,6 +51,20 @@ QImage rebuiltBacking(const QImage& previous, QSize logical, qreal scale, const 
         painter.drawImage(QPointF(0, 0), previous);
     }
     return image;
+}
+
+// Text of a face without a bold style of its own, thickened as FreeType
+// thickens it on an unscaled screen (by a 24th of the em), which Qt leaves
+// undone on a scaled surface.
+void drawEmboldened(QPainter& painter, QPoint baseline, const QString& text, const QFont& font,
+                    const QColor& color)
+{
+    QPainterPath outline;
+    outline.addText(baseline, font, text);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline, color);
+    painter.strokePath(outline,
+                       QPen(color, font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 } // namespace
@@ -177,6 +192,10 @@ void RetainedCanvas::drawText(int x, int y, const QString& text)
     const QRect inked = metrics_.boundingRect(text).translated(baseline).united(
         QRect(x, y, metrics_.horizontalAdvance(text), fontPixelSize_));
     paintOnBacking(inked, [&](QPainter& painter) {
+        if (fontBold_ && !songFaceHasBold() && backing_.devicePixelRatio() != 1) {
+            drawEmboldened(painter, baseline, text, font_, textColor_);
+            return;
+        }
         painter.setFont(font_);
         painter.setPen(textColor_);
         painter.drawText(baseline, text);

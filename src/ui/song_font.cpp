@@ -84,6 +84,18 @@ QFont songFont(int pixelSize, bool bold)
     return songFont(pixelSize, bold, applicationPixelRatio());
 }
 
+bool songFaceHasBold()
+{
+    static const bool hasBold = [] {
+        const QString family = songFamily();
+        const QStringList styles = QFontDatabase::styles(family);
+        return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+            return QFontDatabase::weight(family, style) >= QFont::Bold;
+        });
+    }();
+    return hasBold;
+}
+
 QFont songFace()
 {
     QFont font(songFamily());

@@ -13,6 +13,9 @@
 // count on; Noto's are narrower.
 QString songFamily();
 
+// Whether the Song face has a bold style of its own; Qt thickens the others.
+bool songFaceHasBold();
+
 // The Song face with no size, drawn with its strokes fitted to whole pixels:
 // a Song face's thin strokes, smoothed across two pixels, would read pale.
 QFont songFace();

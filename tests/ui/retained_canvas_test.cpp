@@ -265,6 +265,34 @@ TEST_F(CanvasTest, TextLetsTheBackgroundShowBetweenItsStrokes)
     EXPECT_EQ(image.pixelColor(32, 42), green);
 }
 
+// The sheets' title is bold at print resolution, where Qt leaves a face
+// without a bold style of its own unthickened. Thickened by a 24th of the em,
+// as FreeType thickens it unscaled, the thin strokes of UMing take about three
+// times their ink; left to Qt they took 1.4 to 1.5 times.
+TEST_F(CanvasTest, BoldTextIsThickenedOnAScaledCanvas)
+{
+    const auto inkOf = [&](bool bold, qreal scale) {
+        canvas.setMinimumBackingScale(scale);
+        canvas.clear();
+        canvas.setTextColor(Qt::black);
+        canvas.setFontPixelSize(15);
+        canvas.setFontBold(bold);
+        canvas.drawText(4, 4, QStringLiteral("2024年  甲辰"));
+        const QImage image = canvas.snapshot(scale);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += isInk(image, x, y) ? 1 : 0;
+        return ink;
+    };
+    for (const qreal scale : {2.0, 3.0}) {
+        const int regular = inkOf(false, scale);
+        ASSERT_GT(regular, 0);
+        const int bold = inkOf(true, scale);
+        EXPECT_GT(bold, regular * 9 / 5) << "at scale " << scale << ": " << bold << " against " << regular;
+    }
+}
+
 TEST_F(CanvasTest, TextHangsFromItsTopLeftCorner)
 {
     canvas.setTextColor(Qt::black);
