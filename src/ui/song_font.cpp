@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QHash>
 #include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
@@ -28,19 +27,16 @@ QString chooseSongFamily()
     return QGuiApplication::font().family();
 }
 
-// The strikes of one face at one weight, read once: the font tables do not
-// change while the program runs.
-const QList<int>& strikesOf(const QFont& font)
+// The pixel sizes at which the Song face has bitmaps, read once: the font
+// tables do not change while the program runs.
+const QList<int>& songFaceStrikes()
 {
-    static QHash<QString, QList<int>> known;
-    const QString key = font.family() + (font.bold() ? QStringLiteral("/bold") : QString());
-    auto found = known.find(key);
-    if (found == known.end()) {
-        QFont sample = font;
+    static const QList<int> strikes = [] {
+        QFont sample(songFamily());
         sample.setPixelSize(12);
-        found = known.insert(key, bitmapStrikeSizes(QRawFont::fromFont(sample).fontTable("EBLC")));
-    }
-    return *found;
+        return bitmapStrikeSizes(QRawFont::fromFont(sample).fontTable("EBLC"));
+    }();
+    return strikes;
 }
 
 qreal applicationPixelRatio()
@@ -110,7 +106,7 @@ QFont songFont(int pixelSize, bool bold, qreal devicePixelRatio)
     font.setBold(bold);
     // Qt draws a face's bitmaps only when it does not smooth its text, and
     // only unscaled: on a scaled surface it would draw jagged outlines.
-    if (devicePixelRatio == 1.0 && strikesOf(font).contains(font.pixelSize()))
+    if (devicePixelRatio == 1.0 && songFaceStrikes().contains(font.pixelSize()))
         font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
