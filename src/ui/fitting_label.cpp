@@ -34,9 +34,20 @@ FittingLabel::FittingLabel(const QString& text, QWidget* parent)
 {
 }
 
+QRect FittingLabel::textArea() const
+{
+    // A label's indent keeps that much room free on the side its text leans to.
+    QRect area = contentsRect();
+    if (indent() > 0 && alignment().testFlag(Qt::AlignLeft))
+        area.setLeft(area.left() + indent());
+    else if (indent() > 0 && alignment().testFlag(Qt::AlignRight))
+        area.setRight(area.right() - indent());
+    return area;
+}
+
 QFont FittingLabel::fontInForce() const
 {
-    return fontFittingWidth(font(), text(), contentsRect().width());
+    return fontFittingWidth(font(), text(), textArea().width());
 }
 
 void FittingLabel::paintEvent(QPaintEvent* event)
@@ -49,5 +60,5 @@ void FittingLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setFont(fitted);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+    painter.drawText(textArea(), int(alignment()) | Qt::TextSingleLine, text());
 }

@@ -19,6 +19,9 @@ public:
     // The font the label's text is drawn in now.
     QFont fontInForce() const;
 
+    // Where the text is drawn: inside the frame and the indent.
+    QRect textArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -63,7 +63,7 @@ void expectLabelHolds(FittingLabel* label, const QString& text)
 {
     label->setText(text);
     const int needed = QFontMetrics(label->fontInForce()).horizontalAdvance(text);
-    EXPECT_LE(needed, label->contentsRect().width())
+    EXPECT_LE(needed, label->textArea().width())
         << label->objectName().toStdString() << ": " << text.toStdString();
 }
 
