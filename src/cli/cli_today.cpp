@@ -4,6 +4,7 @@
 #include "cli_format.h"
 #include "cli_json.h"
 #include "data/day_facts.h"
+#include "data/day_texts.h"
 
 #include <optional>
 #include <set>
@@ -17,11 +18,6 @@ struct TodayRequest {
     std::optional<std::string_view> format;
     bool json = false;
 };
-
-std::string daysText(const std::optional<std::int32_t>& days)
-{
-    return days ? std::to_string(*days) : std::string{};
-}
 
 std::vector<NamedField> namedFields(const lunarcal::CivilDate& date, const DayFacts& facts)
 {
@@ -38,50 +34,6 @@ std::vector<NamedField> namedFields(const lunarcal::CivilDate& date, const DayFa
         {"next_term", facts.nextTerm},
         {"days_to_next_term", daysText(facts.daysToNextTerm)},
     };
-}
-
-void addPart(std::string& line, std::string_view separator, const std::string& part)
-{
-    if (part.empty()) {
-        return;
-    }
-    if (!line.empty()) {
-        line += separator;
-    }
-    line += part;
-}
-
-std::string nextTermText(const DayFacts& facts)
-{
-    return facts.nextTerm.empty() ? std::string{}
-                                  : "距" + facts.nextTerm + daysText(facts.daysToNextTerm) + "天";
-}
-
-// 2024-02-10 星期六 甲辰龙年正月初一 春节 休 距雨水9天
-std::string defaultLine(const lunarcal::CivilDate& date, const DayFacts& facts)
-{
-    std::string line = dateText(date);
-    addPart(line, " ", facts.weekday);
-    addPart(line, " ", facts.ganzhi + facts.animal + "年" + facts.lunar);
-    addPart(line, " ", facts.festival);
-    addPart(line, " ", facts.term);
-    addPart(line, " ", facts.holiday);
-    addPart(line, " ", nextTermText(facts));
-    return line;
-}
-
-std::string tooltipOf(const lunarcal::CivilDate& date, const DayFacts& facts)
-{
-    std::string tooltip = dateText(date) + " " + facts.weekday;
-    addPart(tooltip, "\n", "农历" + facts.lunar + " " + facts.ganzhi + facts.animal + "年");
-    addPart(tooltip, "\n", facts.festival);
-    addPart(tooltip, "\n", facts.term.empty() ? "" : "节气：" + facts.term);
-    addPart(tooltip, "\n", facts.holiday.empty() ? "" : facts.holiday + "：" + facts.holidayName);
-    addPart(tooltip, "\n",
-            facts.nextTerm.empty()
-                ? ""
-                : "下一节气：" + facts.nextTerm + "，还有" + daysText(facts.daysToNextTerm) + "天");
-    return tooltip;
 }
 
 // One word a status bar's style sheet can select on, the strongest first.
@@ -159,7 +111,7 @@ int runToday(Arguments arguments, std::ostream& out, std::ostream& err)
         return exitBadArguments;
     }
     const DayFacts facts = dayFactsOf(request->date);
-    std::string text = defaultLine(request->date, facts);
+    std::string text = dayLine(request->date, facts);
     if (request->format) {
         std::string problem;
         const std::optional<std::string> filled =
@@ -170,7 +122,7 @@ int runToday(Arguments arguments, std::ostream& out, std::ostream& err)
         text = *filled;
     }
     if (request->json) {
-        text = jsonObject(text, tooltipOf(request->date, facts), classOf(facts));
+        text = jsonObject(text, dayTooltip(request->date, facts), classOf(facts));
     }
     out << text << '\n';
     return exitSuccess;

@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "core/app_state.h"
 #include "engine/date_time_parts.h"
+#include "once_the_loop_runs.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -15,22 +16,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `step` once the event loop of the program's run has started. The
-// creation sequence lets pending events run before the loop starts; the
-// step waits for the loop itself.
-void onceTheLoopRuns(std::function<void()> step)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [step = std::move(step)]() mutable {
-            if (qApp->thread()->loopLevel() == 0)
-                onceTheLoopRuns(std::move(step));
-            else
-                step();
-        },
-        Qt::QueuedConnection);
-}
 
 // Keeps its settings in a temporary folder, never in the user's.
 class ProgramTest : public ::testing::Test {

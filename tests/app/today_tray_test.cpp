@@ -1,0 +1,40 @@
+// Today's icon where the desktop has no tray (the offscreen platform has
+// none); the suite tray_tests shows it in a real one.
+
+#include "app/today_tray.h"
+#include "core/app_state.h"
+
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    messages.push_back(message.toStdString());
+}
+
+TEST(TodayTrayWithoutATray, NothingIsShownAndNothingSaid)
+{
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    AppState state;
+    QWidget window;
+    window.show();
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const TodayTray* const tray = startTodayTray(state, window);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(tray, nullptr);
+    EXPECT_TRUE(window.findChildren<QSystemTrayIcon*>().isEmpty());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+} // namespace
