@@ -1,6 +1,7 @@
 #include "cli_calendar_events.h"
 
 #include "cli_format.h"
+#include "data/official_days.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_festival.h"
 #include "engine/lunar_month_name.h"
@@ -113,6 +114,31 @@ void addMonthStarts(std::vector<CalendarEvent>& events, std::int32_t lunarYear)
     }
 }
 
+// 休：春节 or 班：国庆节, as `today` names the day.
+CalendarEvent officialDayEvent(lunarcal::CivilDay day, const OfficialDay& official)
+{
+    const lunarcal::CivilDate date = lunarcal::civilDateOf(day);
+    const std::string holiday{official.holiday};
+    const std::string monthDay = twoDigits(date.month) + twoDigits(date.day);
+    if (official.kind == OfficialDayKind::rest) {
+        return {EventKind::restDay, day, uidOf("rest", date.year, monthDay), "休：" + holiday,
+                holiday + "放假（国务院办公厅公布的节假日安排）"};
+    }
+    return {EventKind::makeUpWorkday, day, uidOf("work", date.year, monthDay), "班：" + holiday,
+            holiday + "调休，上班（国务院办公厅公布的节假日安排）"};
+}
+
+void addOfficialDays(std::vector<CalendarEvent>& events, std::int32_t year)
+{
+    for (lunarcal::CivilDay day = lunarcal::civilDayOf({year, 1, 1});
+         day <= lunarcal::civilDayOf({year, 12, 31}); ++day) {
+        const std::optional<OfficialDay> official = officialDayOf(lunarcal::civilDateOf(day));
+        if (official) {
+            events.push_back(officialDayEvent(day, *official));
+        }
+    }
+}
+
 bool liesInYear(const CalendarEvent& event, std::int32_t year)
 {
     return lunarcal::civilDateOf(event.day).year == year;
@@ -136,11 +162,14 @@ void addLunarEvents(std::vector<CalendarEvent>& events, std::int32_t year, bool 
 
 } // namespace
 
-std::vector<CalendarEvent> eventsOfYear(std::int32_t year, bool withMonthStarts)
+std::vector<CalendarEvent> eventsOfYear(std::int32_t year, EventChoice choice)
 {
     std::vector<CalendarEvent> events;
     addSolarTerms(events, year);
-    addLunarEvents(events, year, withMonthStarts);
+    addLunarEvents(events, year, choice.monthStarts);
+    if (choice.officialDays) {
+        addOfficialDays(events, year);
+    }
     std::stable_sort(events.begin(), events.end(),
                      [](const CalendarEvent& a, const CalendarEvent& b) { return a.day < b.day; });
     return events;

@@ -2,7 +2,8 @@
 
 // The days a calendar subscription carries for one Gregorian year: the 24
 // solar terms, the lunar festivals with New Year's Eve and, on request, the
-// first day of every lunar month. Lunar dates follow the Chinese calendar of
+// first day of every lunar month and the official rest days and make-up
+// workdays of mainland China. Lunar dates follow the Chinese calendar of
 // src/lunarcal (the official rules), as printed almanacs do.
 
 #include "lunarcal/civil_day.h"
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-enum class EventKind { solarTerm, festival, monthStart };
+enum class EventKind { solarTerm, festival, monthStart, restDay, makeUpWorkday };
 
 struct CalendarEvent {
     EventKind kind = EventKind::solarTerm;
@@ -23,7 +24,14 @@ struct CalendarEvent {
     std::string description;
 };
 
+// The events besides the terms and festivals.
+struct EventChoice {
+    bool monthStarts = false;
+    // Only in the years the announcements cover (officialDayYears).
+    bool officialDays = false;
+};
+
 // The events of Gregorian year `year` (100..9999) in date order: the year's
-// 24 terms as numbered from 立春, and the lunar events whose day lies in the
-// year.
-std::vector<CalendarEvent> eventsOfYear(std::int32_t year, bool withMonthStarts);
+// 24 terms as numbered from 立春, the lunar events whose day lies in the year
+// and the official days chosen.
+std::vector<CalendarEvent> eventsOfYear(std::int32_t year, EventChoice choice);

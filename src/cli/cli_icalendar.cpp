@@ -62,6 +62,10 @@ const char* categoryOf(EventKind kind)
         return "农历节日";
     case EventKind::monthStart:
         return "农历月首";
+    case EventKind::restDay:
+        return "放假";
+    case EventKind::makeUpWorkday:
+        return "调休上班";
     }
     return "";
 }

@@ -2,20 +2,23 @@
 #include "cli_calendar_events.h"
 #include "cli_command.h"
 #include "cli_icalendar.h"
+#include "data/official_days.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct IcsRequest {
     std::int32_t firstYear = 0;
     std::int32_t lastYear = 0;
-    bool withMonthStarts = false;
+    EventChoice choice;
 };
 
-const char* const usage = "ics takes YEAR [--to YEAR] [--months]";
+const char* const usage = "ics takes YEAR [--to YEAR] [--months] [--holidays]";
 
 std::optional<std::int32_t> readYear(std::string_view text, std::ostream& err)
 {
@@ -41,11 +44,14 @@ bool reportRepeated(std::ostream& err, std::string_view option)
 bool readOption(Arguments options, std::size_t& at, bool& toSeen, IcsRequest& request, std::ostream& err)
 {
     const std::string_view option = options[at];
-    if (option == "--months") {
-        if (request.withMonthStarts) {
+    bool* const flag = option == "--months"     ? &request.choice.monthStarts
+                       : option == "--holidays" ? &request.choice.officialDays
+                                                : nullptr;
+    if (flag != nullptr) {
+        if (*flag) {
             return reportRepeated(err, option);
         }
-        request.withMonthStarts = true;
+        *flag = true;
         return true;
     }
     if (option != "--to") {
@@ -87,7 +93,7 @@ std::optional<IcsRequest> readRequest(Arguments arguments, std::ostream& err)
     if (!year) {
         return std::nullopt;
     }
-    IcsRequest request{*year, *year, false};
+    IcsRequest request{*year, *year, {}};
     if (!readOptions(arguments.subspan(1), request, err)) {
         return std::nullopt;
     }
@@ -100,6 +106,31 @@ std::optional<IcsRequest> readRequest(Arguments arguments, std::ostream& err)
     return request;
 }
 
+std::string yearsText(std::int32_t first, std::int32_t last)
+{
+    return first == last ? std::to_string(first) : std::to_string(first) + ".." + std::to_string(last);
+}
+
+// The years asked for that the announcements do not cover get no official
+// days; one line says so, rather than a file that seems to have none.
+void noteYearsWithoutOfficialDays(const IcsRequest& request, std::ostream& err)
+{
+    const OfficialYears known = officialDayYears();
+    std::vector<std::string> missing;
+    if (request.firstYear < known.first) {
+        missing.push_back(yearsText(request.firstYear, std::min(request.lastYear, known.first - 1)));
+    }
+    if (request.lastYear > known.last) {
+        missing.push_back(yearsText(std::max(request.firstYear, known.last + 1), request.lastYear));
+    }
+    if (missing.empty()) {
+        return;
+    }
+    err << "varnadel-cli: no official holidays for " << missing.front()
+        << (missing.size() > 1 ? " and " + missing.back() : std::string{})
+        << ": the announcements in the data cover " << yearsText(known.first, known.last) << '\n';
+}
+
 } // namespace
 
 int runIcs(Arguments arguments, std::ostream& out, std::ostream& err)
@@ -108,10 +139,13 @@ int runIcs(Arguments arguments, std::ostream& out, std::ostream& err)
     if (!request) {
         return exitBadArguments;
     }
+    if (request->choice.officialDays) {
+        noteYearsWithoutOfficialDays(*request, err);
+    }
     const std::time_t stamp = std::time(nullptr);
     out << icalendarHead();
     for (std::int32_t year = request->firstYear; year <= request->lastYear; ++year) {
-        for (const CalendarEvent& event : eventsOfYear(year, request->withMonthStarts)) {
+        for (const CalendarEvent& event : eventsOfYear(year, request->choice)) {
             out << icalendarEvent(event, stamp);
         }
     }

@@ -4,6 +4,7 @@
 #include "cli_run.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
+#include "data/official_days.h"
 #include "engine/lunar_service.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <libical/ical.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -285,9 +287,65 @@ std::string outputOfProgram(const std::string& arguments)
 
 TEST(IcsUids, UniqueAndTheSameInAnotherProcess)
 {
-    const std::vector<std::string> uids = uidsOf(icsOf({"2025", "--months"}));
+    const std::vector<std::string> uids = uidsOf(icsOf({"2025", "--months", "--holidays"}));
     EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size());
-    EXPECT_EQ(uidsOf(outputOfProgram("ics 2025 --months")), uids);
+    EXPECT_EQ(uidsOf(outputOfProgram("ics 2025 --holidays --months")), uids);
+}
+
+// 2026: 国庆节 from Thursday 1 October to Wednesday 7, Saturday 10 October
+// and Sunday 20 September worked; 春节 from 15 to 23 February.
+TEST(IcsHolidays, RestDaysAndMakeUpWorkdaysOfTheAnnouncements)
+{
+    const ParsedCalendar calendar = parse(icsOf({"2026", "--holidays"}));
+    EXPECT_EQ(calendar.errors, 0);
+    const DayNames rest = dayNamesOf(eventsOfCategory(calendar, "放假"));
+    const DayNames work = dayNamesOf(eventsOfCategory(calendar, "调休上班"));
+    for (const char* day : {"2026-10-01", "2026-10-04", "2026-10-07", "2026-02-15", "2026-02-23"}) {
+        EXPECT_EQ(rest.count({day, std::string{"休："} + (day[6] == '0' ? "国庆节" : "春节")}), 1u) << day;
+    }
+    EXPECT_EQ(work.count({"2026-10-10", "班：国庆节"}), 1u);
+    EXPECT_EQ(work.count({"2026-09-20", "班：国庆节"}), 1u);
+    EXPECT_EQ(rest.count({"2026-10-08", "休：国庆节"}), 0u);
+
+    // Every day the data names, and no other, once.
+    DayNames expected;
+    for (const DateTime day : daysOfYear(2026)) {
+        const DateTimeParts parts = partsOf(day);
+        const std::optional<OfficialDay> official = officialDayOf({parts.year, parts.month, parts.day});
+        if (official) {
+            expected.insert({dayText(day), (official->kind == OfficialDayKind::rest ? "休：" : "班：") +
+                                               std::string{official->holiday}});
+        }
+    }
+    DayNames written = rest;
+    written.insert(work.begin(), work.end());
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(eventsOfCategory(parse(icsOf({"2026"})), "放假").empty()) << "only with --holidays";
+}
+
+// Years past the announcements get no official days, and a line says so;
+// the file is still written, with the days of the years covered.
+TEST(IcsHolidays, YearsTheDataDoesNotCoverAreNamed)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> arguments{"ics", "2009", "--to", "2028", "--holidays"};
+    ASSERT_EQ(runCli(arguments, out, err), 0);
+    EXPECT_EQ(err.str(), "varnadel-cli: no official holidays for 2009..2010 and 2027..2028: the announcements "
+                         "in the data cover 2011..2026\n");
+    const ParsedCalendar calendar = parse(out.str());
+    std::set<std::string> years;
+    for (const ParsedEvent& event : eventsOfCategory(calendar, "放假")) {
+        years.insert(event.start.substr(0, 4));
+    }
+    EXPECT_EQ(years.size(), 16u);
+    EXPECT_EQ(*years.begin(), "2011");
+    EXPECT_EQ(*years.rbegin(), "2026");
+
+    std::ostringstream quiet;
+    const std::vector<std::string_view> covered{"ics", "2026", "--holidays"};
+    ASSERT_EQ(runCli(covered, out, quiet), 0);
+    EXPECT_EQ(quiet.str(), "");
 }
 
 // Whether the text is whole UTF-8 characters: every lead byte followed by as

@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{{"ics", "2025", "--to"}, "--to"}, BadCall{{"ics", "2025", "--to", "2024"}, "before"},
                     BadCall{{"ics", "2025", "--to", "2026", "--to", "2027"}, "twice"},
                     BadCall{{"ics", "2025", "--months", "--months"}, "twice"},
+                    BadCall{{"ics", "2025", "--holidays", "--to", "2026", "--holidays"}, "twice"},
                     BadCall{{"ics", "2025", "--to", "99"}, "99"}, BadCall{{"ics", "2025", "--weeks"}, "--weeks"}));
 
 TEST(CliTerms, TwentyFourLinesInNumberOrder)
