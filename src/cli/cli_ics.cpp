@@ -44,9 +44,9 @@ bool reportRepeated(std::ostream& err, std::string_view option)
 bool readOption(Arguments options, std::size_t& at, bool& toSeen, IcsRequest& request, std::ostream& err)
 {
     const std::string_view option = options[at];
-    bool* const flag = option == "--months"     ? &request.choice.monthStarts
-                       : option == "--holidays" ? &request.choice.officialDays
-                                                : nullptr;
+    bool* const flag = option == "--months" ? &request.choice.monthStarts
+        : option == "--holidays"            ? &request.choice.officialDays
+                                            : nullptr;
     if (flag != nullptr) {
         if (*flag) {
             return reportRepeated(err, option);
