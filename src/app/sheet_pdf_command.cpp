@@ -5,6 +5,7 @@
 #include "app/window_creation.h"
 #include "app/window_events.h"
 #include "core/app_state.h"
+#include "engine/argument_text.h"
 #include "sheets/month_sheets.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
@@ -24,13 +25,13 @@ void chooseSheet(MainWindow& window, const SheetPdfRequest& request)
     window.sheetSizeList->setCurrentIndex(window.sheetSizeList->findData(request.months));
 }
 
-std::string failureText(SheetOutcome outcome, const std::string& file)
+std::string failureText(SheetOutcome outcome, const std::string& file, const QString& outputProblem)
 {
     switch (outcome) {
     case SheetOutcome::TemplateFailed:
         return "the sheet template could not be written to a temporary folder or read back";
     case SheetOutcome::OutputFailed:
-        return "cannot write '" + file + "'";
+        return "cannot write " + quotedArgument(file) + ": " + outputProblem.toStdString();
     default:
         return "no sheet was made";
     }
@@ -42,6 +43,7 @@ int writeSheetPdfCommand(AppState& state, const SheetPdfRequest& request, std::o
 {
     allocateGlobalTables(state);
     SheetOutcome outcome = SheetOutcome::NothingToPrint;
+    QString outputProblem;
     {
         MainWindow window(state);
         bindWindowEvents(state, window);
@@ -49,11 +51,11 @@ int writeSheetPdfCommand(AppState& state, const SheetPdfRequest& request, std::o
         onMainWindowCreated(state);
         chooseSheet(window, request);
         state.sheetPdfFile = request.file;
-        outcome = printMonthSheets(state);
+        outcome = printMonthSheets(state, &outputProblem);
     }
     releaseGlobals(state);
     if (outcome == SheetOutcome::Printed)
         return 0;
-    errors << "varnadel: " << failureText(outcome, request.file) << '\n';
+    errors << "varnadel: " << failureText(outcome, request.file, outputProblem) << '\n';
     return 1;
 }

@@ -93,7 +93,9 @@ struct AppState {
 
     // Where month sheets go: a print preview, unless a PDF file is named here
     // (by the command line or a test); then the sheet is written to that file
-    // with no dialog at all, and the caller reports a failure.
+    // with no dialog at all, and the caller reports a failure. The name's
+    // bytes are the system's, as the command line gave them: a name that is
+    // not UTF-8 is written as it is.
     std::string sheetPdfFile;
 
     // The skinned frame.

@@ -91,11 +91,15 @@ void fillSheet(AppState& state, SheetData& sheet, int months, std::int32_t saved
     }
 }
 
-SheetOutcome printSheet(AppState& state, const SheetData& sheet)
+SheetOutcome printSheet(AppState& state, const SheetData& sheet, QString* outputProblem)
 {
     if (!state.sheetPdfFile.empty()) {
-        const bool written = writeSheetPdf(sheet, QString::fromStdString(state.sheetPdfFile));
-        return written ? SheetOutcome::Printed : SheetOutcome::OutputFailed;
+        const WriteProblem problem = writeSheetPdf(sheet, QByteArray::fromStdString(state.sheetPdfFile));
+        if (!problem)
+            return SheetOutcome::Printed;
+        if (outputProblem)
+            *outputProblem = *problem;
+        return SheetOutcome::OutputFailed;
     }
     return previewSheet(sheet, state.mainWindow) ? SheetOutcome::Printed : SheetOutcome::NotPrinted;
 }
@@ -130,7 +134,7 @@ QImage renderMonthPage(AppState& state, std::int32_t month)
     return canvas.snapshot(printScale);
 }
 
-SheetOutcome printMonthSheets(AppState& state)
+SheetOutcome printMonthSheets(AppState& state, QString* outputProblem)
 {
     MainWindow& window = *state.mainWindow;
     const int months = window.sheetSizeList->currentData().toInt();
@@ -147,7 +151,7 @@ SheetOutcome printMonthSheets(AppState& state)
     SheetOutcome outcome = SheetOutcome::TemplateFailed;
     if (templateFile.write(embeddedTemplate(*kind)) && sheet.load(templateFile.path())) {
         fillSheet(state, sheet, months, savedMonth);
-        outcome = printSheet(state, sheet);
+        outcome = printSheet(state, sheet, outputProblem);
     } else if (state.sheetPdfFile.empty()) {
         showMessageBox(QStringLiteral("失败！"), QStringLiteral("信息"), MessageIcon::None, &window);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
 
@@ -25,7 +26,9 @@ enum class SheetOutcome {
 // be written or loaded shows "失败！" and prints nothing (in a PDF run no
 // message is shown; the outcome tells the caller). A year box outside
 // 100..9999 or a month box outside 1..12 prints nothing and changes nothing.
-SheetOutcome printMonthSheets(AppState& state);
+// When the PDF file cannot be written, `outputProblem`, if given, receives
+// the reason.
+SheetOutcome printMonthSheets(AppState& state, QString* outputProblem = nullptr);
 
 // One month page of the year in the year box: the date canvas cleared and
 // painted with `month`, no day highlighted, and captured whole at print

@@ -3,12 +3,12 @@
 #include "sheets/sheet_data.h"
 #include "sheets/sheet_painter.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,20 +22,26 @@ QPageLayout sheetPageLayout(const SheetTemplate& sheetTemplate)
 
 } // namespace
 
-bool writeSheetPdf(const SheetData& sheet, const QString& file)
+QByteArray sheetPdf(const SheetData& sheet)
 {
     if (!sheet.isLoaded())
-        return false;
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&output);
-        writer.setCreator(QStringLiteral("Varnadel"));
-        if (!writer.setPageLayout(sheetPageLayout(sheet.sheetTemplate())) || !paintSheet(sheet, writer))
-            return false;
-    }
-    return output.commit();
+        return {};
+    QByteArray document;
+    QBuffer output(&document);
+    output.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&output);
+    writer.setCreator(QStringLiteral("Varnadel"));
+    if (!writer.setPageLayout(sheetPageLayout(sheet.sheetTemplate())) || !paintSheet(sheet, writer))
+        return {};
+    return document;
+}
+
+WriteProblem writeSheetPdf(const SheetData& sheet, const QByteArray& file)
+{
+    const QByteArray document = sheetPdf(sheet);
+    if (document.isEmpty())
+        return QStringLiteral("the sheet could not be drawn");
+    return writeWholeFile(file, document);
 }
 
 bool previewSheet(const SheetData& sheet, QWidget* parent)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "ui/whole_file.h"
+
+#include <QByteArray>
 
 class QWidget;
 class SheetData;
@@ -8,11 +10,15 @@ class SheetData;
 // Where a printed sheet goes: one A4 portrait page with the template's
 // margins.
 
-// Writes the sheet as a one-page PDF to `file`. The PDF is made in a
-// temporary file beside it, which replaces `file` only when it is complete,
-// so that a failure leaves nothing behind. False when the file cannot be
-// written (or no template is loaded).
-bool writeSheetPdf(const SheetData& sheet, const QString& file);
+// The sheet as a one-page PDF document, made in memory; empty with no
+// template loaded.
+QByteArray sheetPdf(const SheetData& sheet);
+
+// Writes the sheet's PDF to `file` (the name's bytes as the system takes
+// them) by writeWholeFile: an old file is replaced only by a complete one,
+// and something that is not a regular file is written through, never
+// replaced. The reason when it is not written.
+WriteProblem writeSheetPdf(const SheetData& sheet, const QByteArray& file);
 
 // Opens a modal print preview of the sheet, from which the user prints it or
 // saves it as a PDF. True when the user printed from it.

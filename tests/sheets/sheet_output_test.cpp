@@ -39,7 +39,7 @@ TEST_F(SheetPdfTest, WritesOneA4PageWithThePicturesAndTheText)
 {
     loadTwoRowSheet();
     const QString file = output.filePath(QStringLiteral("sheet.pdf"));
-    ASSERT_TRUE(writeSheetPdf(sheet, file));
+    ASSERT_EQ(writeSheetPdf(sheet, QFile::encodeName(file)), std::nullopt);
     EXPECT_EQ(pdf::info(file, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(pdf::info(file, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
     EXPECT_EQ(pdf::imageCount(file), 2);
@@ -55,7 +55,7 @@ TEST_F(SheetPdfTest, ReplacesAnEarlierFileOfTheSameName)
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("an older sheet");
     earlier.close();
-    ASSERT_TRUE(writeSheetPdf(sheet, file));
+    ASSERT_EQ(writeSheetPdf(sheet, QFile::encodeName(file)), std::nullopt);
     EXPECT_EQ(pdf::imageCount(file), 2);
 }
 
@@ -66,7 +66,7 @@ TEST_F(SheetPdfTest, AFileThatCannotBeWrittenFailsAndLeavesNothing)
     ASSERT_TRUE(QDir(output.path()).mkdir(QStringLiteral("a folder")));
     for (const QString& file : {output.filePath(QStringLiteral("missing/sheet.pdf")), folder,
                                 QStringLiteral("/proc/varnadel-sheet.pdf")}) {
-        EXPECT_FALSE(writeSheetPdf(sheet, file)) << file.toStdString();
+        EXPECT_NE(writeSheetPdf(sheet, QFile::encodeName(file)), std::nullopt) << file.toStdString();
         EXPECT_TRUE(outputEntries().isEmpty()) << file.toStdString();
         EXPECT_TRUE(QDir(folder).isEmpty());
     }
@@ -76,7 +76,7 @@ TEST_F(SheetPdfTest, AFileThatCannotBeWrittenFailsAndLeavesNothing)
 TEST_F(SheetPdfTest, WithNoTemplateNoFileIsWritten)
 {
     const QString file = output.filePath(QStringLiteral("sheet.pdf"));
-    EXPECT_FALSE(writeSheetPdf(sheet, file));
+    EXPECT_NE(writeSheetPdf(sheet, QFile::encodeName(file)), std::nullopt);
     EXPECT_FALSE(QFile::exists(file));
 }
 

@@ -1,0 +1,281 @@
+// Where `varnadel --pdf` may write, and what it leaves when it cannot: the
+// built program run as a script runs it, against old files, a size limit, a
+// full disk, a FIFO and devices. A sheet is reported written only when a
+// complete PDF is there; otherwise the old bytes stay and the exit code is 1.
+
+#include "child_process.h"
+#include "pdf_reading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray oldBytes = QByteArrayLiteral("%PDF-1.4 an older sheet that must survive\n");
+
+enum class Target {
+    OldFile, // a regular file from an earlier run
+    OldFileUnderSizeLimit, // the same, with files limited to 10 KiB (ulimit -f 10)
+    OldFileOnFullDisk, // the same, on a file system with no room left
+    NewFileNotUtf8, // no file yet, its name bytes that are not UTF-8
+    Fifo, // a FIFO with a reader
+    NullDevice, // a copy of /dev/null made with mknod
+    FullDevice, // a copy of /dev/full made with mknod
+};
+
+struct TargetCase {
+    const char* name;
+    Target target;
+    int exitCode;
+};
+
+void PrintTo(const TargetCase& targetCase, std::ostream* out)
+{
+    *out << targetCase.name;
+}
+
+void limitFileSizeToTenKibibytes()
+{
+    // SIGXFSZ ignored, so a write past the limit fails with EFBIG instead of
+    // ending the program.
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{10 * 1024, 10 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+QByteArray contentOf(const QString& file)
+{
+    QFile input(file);
+    return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile output(file);
+    return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.flush();
+}
+
+// A small tmpfs mounted for the test and filled up, gone again with the object.
+class FullFileSystem {
+public:
+    explicit FullFileSystem(const QString& folder)
+        : folder_(QFile::encodeName(folder))
+    {
+        mounted_ = ::mount("varnadel-test", folder_.constData(), "tmpfs", 0, "size=256k") == 0;
+    }
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+    ~FullFileSystem()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+
+    bool mounted() const { return mounted_; }
+
+    // Writes a filler file until the system refuses; true when it did refuse.
+    bool fill() const
+    {
+        QFile filler(QString::fromLocal8Bit(folder_) + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        for (int written = 0; written < 1024; ++written) {
+            if (filler.write(block) != block.size())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+// Reads a FIFO on a thread of its own while a writer runs, as a script's
+// reader would. Its end is opened without waiting for a writer, so that a
+// program that never opens the FIFO (or replaces it) cannot hang the test.
+class FifoReader {
+public:
+    explicit FifoReader(const QByteArray& fifo)
+        : descriptor_(::open(fifo.constData(), O_RDONLY | O_NONBLOCK))
+        , thread_([this] { readUntilFinished(); })
+    {
+    }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+    ~FifoReader() { finish(); }
+
+    // Call once the writer has ended: what it wrote.
+    const QByteArray& finish()
+    {
+        writerEnded_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = -1;
+        return received_;
+    }
+
+private:
+    // Without a writer a read finds nothing, before the writer came as after
+    // it left; only once it has ended does nothing mean the end.
+    void readUntilFinished()
+    {
+        char buffer[4096];
+        while (true) {
+            const bool ended = writerEnded_;
+            const ssize_t count = ::read(descriptor_, buffer, sizeof buffer);
+            if (count > 0)
+                received_.append(buffer, count);
+            else if (ended)
+                return;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    int descriptor_;
+    std::atomic<bool> writerEnded_ = false;
+    QByteArray received_;
+    std::thread thread_;
+};
+
+class SheetPdfTargetTest : public ::testing::TestWithParam<TargetCase> {
+protected:
+    ChildResult writeSheet(const QByteArray& file, std::function<void()> beforeStart = {})
+    {
+        ChildRun run;
+        run.arguments = {VARNADEL_PROGRAM, "--pdf", file.toStdString()};
+        run.workingFolder = QFile::encodeName(output.path()).toStdString();
+        run.environment = {"XDG_CONFIG_HOME=" + home.filePath(QStringLiteral("config")).toStdString(),
+                           "XDG_RUNTIME_DIR=" + home.path().toStdString(),
+                           "TMPDIR=" + temporary.path().toStdString()};
+        run.beforeStart = std::move(beforeStart);
+        return runChild(run);
+    }
+
+    void expectOneLineNaming(const ChildResult& result, const char* cause)
+    {
+        const std::vector<std::string> lines = linesOf(result.errors);
+        ASSERT_EQ(lines.size(), 1U) << result.errors;
+        EXPECT_TRUE(lines[0].starts_with("varnadel: cannot write ")) << lines[0];
+        EXPECT_NE(lines[0].find(cause), std::string::npos) << lines[0];
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir temporary;
+    QTemporaryDir output;
+};
+
+TEST_P(SheetPdfTargetTest, ACompleteSheetOrTheOldBytesAndExitOne)
+{
+    const TargetCase& targetCase = GetParam();
+    QString folder = output.path();
+    std::unique_ptr<FullFileSystem> disk;
+    if (targetCase.target == Target::OldFileOnFullDisk) {
+        folder = output.filePath(QStringLiteral("disk"));
+        ASSERT_TRUE(QDir(output.path()).mkdir(QStringLiteral("disk")));
+        disk = std::make_unique<FullFileSystem>(folder);
+        if (!disk->mounted())
+            GTEST_SKIP() << "no file system can be mounted here: " << std::strerror(errno);
+    }
+    const QString file = folder + QStringLiteral("/sheet.pdf");
+    ChildResult result;
+    switch (targetCase.target) {
+    case Target::OldFile:
+    case Target::OldFileUnderSizeLimit:
+    case Target::OldFileOnFullDisk: {
+        ASSERT_TRUE(writeFile(file, oldBytes));
+        if (disk) {
+            ASSERT_TRUE(disk->fill());
+        }
+        result = writeSheet(QFile::encodeName(file), targetCase.target == Target::OldFileUnderSizeLimit
+                                ? std::function<void()>(limitFileSizeToTenKibibytes)
+                                : std::function<void()>());
+        if (targetCase.exitCode == 0) {
+            EXPECT_EQ(pdf::info(file, QStringLiteral("Pages")), QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(contentOf(file), oldBytes) << "the old file keeps its bytes";
+            expectOneLineNaming(result, targetCase.target == Target::OldFileUnderSizeLimit
+                                    ? "File too large"
+                                    : "No space left on device");
+        }
+        QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        entries.removeOne(QStringLiteral("filler"));
+        EXPECT_EQ(entries, QStringList{QStringLiteral("sheet.pdf")}) << "no part file is left";
+        break;
+    }
+    case Target::NewFileNotUtf8: {
+        const QByteArray name = QByteArrayLiteral("\xff\xfe.pdf");
+        result = writeSheet(name);
+        const QByteArray path = QFile::encodeName(output.path()) + '/' + name;
+        struct stat status {};
+        ASSERT_EQ(::stat(path.constData(), &status), 0) << "the name keeps its bytes";
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        // The poppler tools are given names as UTF-8 text, so the sheet is read under another.
+        const QString readable = home.filePath(QStringLiteral("readable.pdf"));
+        ASSERT_EQ(::rename(path.constData(), QFile::encodeName(readable).constData()), 0);
+        EXPECT_EQ(pdf::info(readable, QStringLiteral("Pages")), QStringLiteral("1"));
+        break;
+    }
+    case Target::Fifo: {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        FifoReader reader(QFile::encodeName(file));
+        result = writeSheet(QFile::encodeName(file));
+        const QString received = home.filePath(QStringLiteral("received.pdf"));
+        ASSERT_TRUE(writeFile(received, reader.finish()));
+        EXPECT_EQ(pdf::info(received, QStringLiteral("Pages")), QStringLiteral("1")) << "the reader gets it all";
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO is not replaced";
+        break;
+    }
+    case Target::NullDevice:
+    case Target::FullDevice: {
+        const dev_t device = makedev(1, targetCase.target == Target::NullDevice ? 3 : 7);
+        ASSERT_EQ(::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0600, device), 0)
+            << std::strerror(errno);
+        result = writeSheet(QFile::encodeName(file));
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+        EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device is not replaced";
+        EXPECT_EQ(status.st_rdev, device);
+        if (targetCase.exitCode != 0)
+            expectOneLineNaming(result, "No space left on device");
+        break;
+    }
+    }
+    EXPECT_EQ(result.exitCode, targetCase.exitCode) << result.errors;
+    if (targetCase.exitCode == 0) {
+        EXPECT_EQ(result.errors, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SheetPdfTargetTest,
+                         ::testing::Values(TargetCase{"OldFile", Target::OldFile, 0},
+                                           TargetCase{"OldFileUnderSizeLimit", Target::OldFileUnderSizeLimit, 1},
+                                           TargetCase{"OldFileOnFullDisk", Target::OldFileOnFullDisk, 1},
+                                           TargetCase{"NewFileNotUtf8", Target::NewFileNotUtf8, 0},
+                                           TargetCase{"Fifo", Target::Fifo, 0},
+                                           TargetCase{"NullDevice", Target::NullDevice, 0},
+                                           TargetCase{"FullDevice", Target::FullDevice, 1}),
+                         [](const ::testing::TestParamInfo<TargetCase>& info) { return info.param.name; });
+
+} // namespace

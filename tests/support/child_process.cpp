@@ -1,0 +1,148 @@
+#include "child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+bool isDisplayVariable(const char* entry)
+{
+    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}) {
+        if (std::strncmp(entry, name, std::strlen(name)) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> childEnvironment(const std::vector<std::string>& added)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!isDisplayVariable(*entry))
+            entries.emplace_back(*entry);
+    }
+    entries.insert(entries.end(), added.begin(), added.end());
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::string readToEnd(int descriptor)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, buffer, sizeof buffer)) != 0) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    return text;
+}
+
+// Descriptor 1 as the run asks; -1 for Closed. `captured` receives the read
+// end of a captured output's pipe.
+int outputDescriptor(StandardOutput output, int& captured)
+{
+    int ends[2] = {-1, -1};
+    switch (output) {
+    case StandardOutput::Captured:
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return -1;
+        captured = ends[0];
+        return ends[1];
+    case StandardOutput::DevFull:
+        return ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    case StandardOutput::BrokenPipe:
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return -1;
+        ::close(ends[0]);
+        return ends[1];
+    case StandardOutput::Closed:
+        return -1;
+    }
+    return -1;
+}
+
+[[noreturn]] void startProgram(const ChildRun& run, int output, int errors, char** argv, char** envp)
+{
+    if (output >= 0)
+        ::dup2(output, STDOUT_FILENO);
+    else
+        ::close(STDOUT_FILENO);
+    ::dup2(errors, STDERR_FILENO);
+    ::signal(SIGPIPE, run.output == StandardOutput::BrokenPipe ? SIG_IGN : SIG_DFL);
+    if (!run.workingFolder.empty() && ::chdir(run.workingFolder.c_str()) != 0)
+        ::_exit(126);
+    if (run.beforeStart)
+        run.beforeStart();
+    ::execve(argv[0], argv, envp);
+    ::_exit(127);
+}
+
+} // namespace
+
+ChildResult runChild(const ChildRun& run)
+{
+    std::vector<std::string> arguments = run.arguments;
+    std::vector<std::string> environment = childEnvironment(run.environment);
+    std::vector<char*> argv = pointersTo(arguments);
+    std::vector<char*> envp = pointersTo(environment);
+
+    int captured = -1;
+    const int output = outputDescriptor(run.output, captured);
+    int errorPipe[2];
+    if (::pipe2(errorPipe, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0)
+        startProgram(run, output, errorPipe[1], argv.data(), envp.data());
+    if (output >= 0)
+        ::close(output);
+    ::close(errorPipe[1]);
+
+    ChildResult result;
+    if (captured >= 0)
+        result.output = readToEnd(captured);
+    result.errors = readToEnd(errorPipe[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        result.signal = WTERMSIG(status);
+    return result;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line))
+        lines.push_back(line);
+    return lines;
+}

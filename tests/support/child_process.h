@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs a built program as a shell script would, in a process of its own,
+// with its standard output sent where a test asks and its arguments passed
+// as bytes (a file name need not be UTF-8). Never a display: DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken out of its environment.
+
+enum class StandardOutput {
+    Captured, // a pipe the test reads to the end
+    DevFull, // /dev/full: every write fails with ENOSPC
+    Closed, // descriptor 1 not open at all, as after >&-
+    BrokenPipe, // a pipe no one reads, with SIGPIPE ignored: every write fails with EPIPE
+};
+
+struct ChildRun {
+    std::vector<std::string> arguments; // arguments[0] is the program
+    StandardOutput output = StandardOutput::Captured;
+    std::string workingFolder; // empty: the test's own
+    std::vector<std::string> environment; // NAME=value, added to the test's own
+    // Runs in the child just before the program starts (setrlimit, signal):
+    // only calls that are safe after fork in a threaded process.
+    std::function<void()> beforeStart;
+};
+
+struct ChildResult {
+    int exitCode = -1; // -1 when the program did not exit by itself
+    int signal = 0; // the signal that ended it, or 0
+    std::string output;
+    std::string errors;
+};
+
+ChildResult runChild(const ChildRun& run);
+
+// The lines of a text that ends each line with '\n'.
+std::vector<std::string> linesOf(const std::string& text);
