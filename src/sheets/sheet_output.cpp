@@ -1,9 +1,12 @@
 #include "sheets/sheet_output.h"
 
+#include "sheets/pdf_text_map.h"
 #include "sheets/sheet_data.h"
 #include "sheets/sheet_painter.h"
+#include "ui/path_kind.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -33,7 +36,9 @@ QByteArray sheetPdf(const SheetData& sheet)
     writer.setCreator(QStringLiteral("Varnadel"));
     if (!writer.setPageLayout(sheetPageLayout(sheet.sheetTemplate())) || !paintSheet(sheet, writer))
         return {};
-    return document;
+    // So that a viewer finds and copies 日历, not the radical ⽇ whose glyph
+    // some faces share.
+    return withUnifiedIdeographsInTextMaps(document);
 }
 
 WriteProblem writeSheetPdf(const SheetData& sheet, const QByteArray& file)
@@ -53,5 +58,30 @@ bool previewSheet(const SheetData& sheet, QWidget* parent)
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&sheet](QPrinter* target) { paintSheet(sheet, *target); });
-    return preview.exec() == QDialog::Accepted;
+    if (preview.exec() != QDialog::Accepted)
+        return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // The sheet is printed all the same; only search and copy suffer.
+        if (const WriteProblem problem = mendPdfTextMaps(printer.outputFileName()))
+            qWarning("varnadel: the PDF's text could not be mended: %s", qPrintable(*problem));
+    }
+    return true;
+}
+
+WriteProblem mendPdfTextMaps(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    if (pathKind(path) != PathKind::RegularFile)
+        return std::nullopt;
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly))
+        return written.errorString();
+    const QByteArray bytes = written.readAll();
+    if (written.error() != QFileDevice::NoError)
+        return written.errorString();
+    written.close();
+    const QByteArray mended = withUnifiedIdeographsInTextMaps(bytes);
+    if (mended == bytes)
+        return std::nullopt;
+    return writeWholeFile(path, mended);
 }

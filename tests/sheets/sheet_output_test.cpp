@@ -2,23 +2,29 @@
 #include "sheets/month_sheet_plan.h"
 #include "sheets/sheet_data.h"
 #include "sheets/sheet_output.h"
+#include "sheets/sheet_painter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
 class SheetPdfTest : public ::testing::Test {
 protected:
-    void loadTwoRowSheet()
+    void loadTwoRowSheet(const QByteArray& fontFamily = "宋体")
     {
         const QString path = templates.filePath(QStringLiteral("Zadod.gea"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(embeddedTemplate(SheetTemplateKind::TwoRow));
+        QByteArray json = embeddedTemplate(SheetTemplateKind::TwoRow);
+        ASSERT_TRUE(json.contains("\"family\": \"宋体\""));
+        file.write(json.replace("\"family\": \"宋体\"", "\"family\": \"" + fontFamily + '"'));
         file.close();
         ASSERT_TRUE(sheet.load(path));
         QImage page(421, 375, QImage::Format_RGB32);
@@ -45,6 +51,42 @@ TEST_F(SheetPdfTest, WritesOneA4PageWithThePicturesAndTheText)
     EXPECT_EQ(pdf::imageCount(file), 2);
     EXPECT_EQ(pdf::text(file).trimmed(), QStringLiteral("5月日历"));
     EXPECT_EQ(outputEntries(), QStringList{QStringLiteral("sheet.pdf")}) << "no temporary file is left";
+}
+
+// Noto Serif CJK draws 月 and 日 with the glyphs of the radicals ⽉ and ⽇,
+// which Qt's text map names; the sheet's PDF names the ideographs.
+TEST_F(SheetPdfTest, ATitleInAFaceSharingGlyphsWithRadicalsReadsBackAsWritten)
+{
+    loadTwoRowSheet("Noto Serif CJK SC");
+    sheet.setCellText(1, 1, QStringLiteral("2024年日历"));
+    const QString file = output.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(writeSheetPdf(sheet, QFile::encodeName(file)), std::nullopt);
+    EXPECT_EQ(pdf::text(file).trimmed(), QStringLiteral("2024年日历"));
+}
+
+// The print dialog's PDF is written by Qt; it is mended afterwards. A FIFO
+// is never read, which would wait for a writer.
+TEST_F(SheetPdfTest, APdfThatQtWroteIsMendedInPlace)
+{
+    loadTwoRowSheet("Noto Serif CJK SC");
+    const QString file = output.filePath(QStringLiteral("printed.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        ASSERT_TRUE(paintSheet(sheet, printer));
+    }
+    ASSERT_EQ(pdf::text(file).trimmed(), QStringLiteral("5⽉⽇历")) << "the fault this mends";
+    EXPECT_EQ(mendPdfTextMaps(file), std::nullopt);
+    EXPECT_EQ(pdf::text(file).trimmed(), QStringLiteral("5月日历"));
+    EXPECT_EQ(pdf::imageCount(file), 2);
+    EXPECT_EQ(mendPdfTextMaps(file), std::nullopt) << "mended twice";
+    EXPECT_EQ(mendPdfTextMaps(output.filePath(QStringLiteral("absent.pdf"))), std::nullopt);
+    EXPECT_EQ(outputEntries(), QStringList{QStringLiteral("printed.pdf")});
+
+    const QString fifo = output.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(mendPdfTextMaps(fifo), std::nullopt);
 }
 
 TEST_F(SheetPdfTest, ReplacesAnEarlierFileOfTheSameName)
