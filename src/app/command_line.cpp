@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "engine/argument_text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -63,13 +65,13 @@ std::string readOption(const std::string& option, const std::string& value, Shee
     if (option == "--months") {
         const std::optional<int> months = sheetSize(value);
         if (!months)
-            return "--months must be one of 1, 2, 4, 6, 8, 10, 12, not '" + value + "'";
+            return "--months must be one of 1, 2, 4, 6, 8, 10, 12, not " + quotedArgument(value);
         request.months = *months;
         return {};
     }
     const std::optional<SheetMonth> from = sheetMonth(value);
     if (!from)
-        return "--from must be a month YYYY-MM of the years 100 to 9999, not '" + value + "'";
+        return "--from must be a month YYYY-MM of the years 100 to 9999, not " + quotedArgument(value);
     request.from = from;
     return {};
 }
@@ -92,7 +94,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string& option = arguments[i];
         if (!isOption(option))
-            return refuse("unknown argument '" + option + "'");
+            return refuse("unknown argument " + quotedArgument(option));
         if (std::find(seen.begin(), seen.end(), option) != seen.end())
             return refuse(option + " is given twice");
         seen.push_back(option);

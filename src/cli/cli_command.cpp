@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/date_time.h"
+#include "engine/argument_text.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 
@@ -14,10 +15,7 @@ int reportBadArguments(std::ostream& err, std::string_view message)
 
 std::string quoted(std::string_view argument)
 {
-    std::string text(1, '\'');
-    text.append(argument);
-    text += '\'';
-    return text;
+    return quotedArgument(argument);
 }
 
 bool checkYear(std::ostream& err, std::int32_t year)

@@ -22,7 +22,8 @@ constexpr int exitNotCovered = 3;
 // Writes "varnadel-cli: <message>" as one line on `err`; returns exitBadArguments.
 int reportBadArguments(std::ostream& err, std::string_view message);
 
-// The argument between single quotes, as messages name it.
+// The argument between single quotes, as messages name it, its control
+// characters escaped so that the message stays one line (quotedArgument).
 std::string quoted(std::string_view argument);
 
 // The machine's local date, as the window takes it.

@@ -49,7 +49,10 @@ const char* const helpText =
     "                                     without an argument)\n"
     "  --help                             this text\n"
     "\n"
-    "Bad arguments give a one-line message on standard error and exit code 2.\n";
+    "Bad arguments give a one-line message on standard error and exit code 2.\n"
+    "Output that cannot be written (a full disk, a closed standard output, a pipe\n"
+    "whose reader has left) stops the command with a one-line message on standard\n"
+    "error and exit code 1; for workday, which prints nothing, 1 means a rest day.\n";
 
 using Command = int (*)(Arguments, std::ostream&, std::ostream&);
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "cli_standard_output.h"
 
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const int code = runCli(arguments, std::cout, std::cerr);
-    std::cout.flush();
-    return code;
+    return runWithStandardOutput("varnadel-cli",
+                                 [&arguments](std::ostream& out) { return runCli(arguments, out, std::cerr); });
 }

@@ -76,7 +76,9 @@ TEST_F(SheetPdfCommandTest, BadValuesOfEachArgumentExitWithTwoAndOneLine)
           QStringList{QStringLiteral("--pdf"), file, QStringLiteral("--from"), QStringLiteral("2024-13")},
           QStringList{QStringLiteral("--pdf"), file, QStringLiteral("--from"), QStringLiteral("May")},
           QStringList{QStringLiteral("--months"), QStringLiteral("12")},
-          QStringList{QStringLiteral("--colour")}}) {
+          QStringList{QStringLiteral("--colour")},
+          QStringList{QStringLiteral("--pdf"), file, QStringLiteral("--months"), QStringLiteral("1\n2")},
+          QStringList{QStringLiteral("--col\nour")}}) {
         const Finished finished = run(arguments);
         EXPECT_EQ(finished.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(finished.errors.startsWith(QStringLiteral("varnadel: ")))

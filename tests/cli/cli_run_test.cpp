@@ -79,6 +79,7 @@ TEST_P(CliBadArguments, OneLineOnStandardErrorAndExitCodeTwo)
 INSTANTIATE_TEST_SUITE_P(
     Calls, CliBadArguments,
     testing::Values(BadCall{{}, "no command"}, BadCall{{"calendar"}, "calendar"}, BadCall{{"terms"}, "YEAR"},
+                    BadCall{{"cal\nendar"}, "'cal\\nendar'"}, BadCall{{"month", "2024-\x1b[31m"}, "\\x1b[31m"},
                     BadCall{{"terms", "99"}, "99"}, BadCall{{"terms", "10000"}, "10000"},
                     BadCall{{"terms", "twenty"}, "twenty"}, BadCall{{"months", "2024", "1"}, "LUNAR_YEAR"},
                     BadCall{{"months", "-2024"}, "-2024"}, BadCall{{"month", "2024-13"}, "2024-13"},

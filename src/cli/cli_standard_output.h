@@ -1,0 +1,22 @@
+#pragma once
+
+// The standard output of a command-line program, where no failed write goes
+// unseen. Output that has lost a part is worth nothing, and the rest of it
+// would be made for no one: the first write that fails (a full disk, a
+// closed descriptor, a reader that left the pipe while SIGPIPE is ignored)
+// ends the program at once with one line on standard error, such as
+// "varnadel-cli: cannot write the output: No space left on device", and exit
+// code 1, as the default SIGPIPE would end it but with a reason. A long
+// listing stops there.
+
+#include <functional>
+#include <ostream>
+#include <string_view>
+
+inline constexpr int exitOutputFailed = 1;
+
+// Runs `command` with a stream on standard output and writes what is left
+// of its output when it returns; then returns the command's exit code. A
+// command that writes nothing (a bad argument, an answer given by the exit
+// code alone) is not failed by an output it never used.
+int runWithStandardOutput(std::string_view programName, const std::function<int(std::ostream& out)>& command);
