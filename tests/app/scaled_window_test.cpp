@@ -3,21 +3,16 @@
 // process of its own, with the factor in the environment.
 
 #include "app/frame_picture.h"
-#include "app/window_creation.h"
-#include "app/window_events.h"
-#include "core/app_state.h"
-#include "engine/date_time_parts.h"
+#include "started_window.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 
 #include <QImage>
 #include <QRegion>
-#include <QTemporaryDir>
 #include <QtMath>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 
 namespace {
@@ -27,24 +22,7 @@ qreal scaleAskedFor()
     return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
 }
 
-// The window as the program starts it, on a fixed day, with a settings file
-// of its own.
-class ScaledWindowTest : public ::testing::Test {
-protected:
-    ScaledWindowTest()
-    {
-        state.clock = [] { return makeDateTime(2024, 2, 10, 10, 30, 0); };
-        state.settingsFile = folder.filePath(QStringLiteral("varnadel.ini")).toStdString();
-        window = std::make_unique<MainWindow>(state);
-        bindWindowEvents(state, *window);
-        window->show();
-        onMainWindowCreated(state);
-    }
-
-    QTemporaryDir folder;
-    AppState state;
-    std::unique_ptr<MainWindow> window;
-};
+using ScaledWindowTest = StartedWindowTest;
 
 TEST_F(ScaledWindowTest, RunsAtTheScaleAskedFor)
 {

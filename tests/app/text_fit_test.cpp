@@ -1,12 +1,9 @@
 // Every text a control can show fits the control, measured in the font in
 // force, at the scale the process runs at (QT_SCALE_FACTOR 1 and 2).
 
-#include "app/window_creation.h"
-#include "app/window_events.h"
-#include "core/app_state.h"
-#include "engine/date_time_parts.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_month_name.h"
+#include "started_window.h"
 #include "ui/fitting_label.h"
 #include "ui/main_window.h"
 #include "ui/maker.h"
@@ -20,28 +17,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <variant>
 
 namespace {
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public StartedWindowTest {
 protected:
-    TextFitTest()
-    {
-        state.clock = [] { return makeDateTime(2024, 2, 10, 10, 30, 0); };
-        state.settingsFile = folder.filePath(QStringLiteral("varnadel.ini")).toStdString();
-        window = std::make_unique<MainWindow>(state);
-        bindWindowEvents(state, *window);
-        window->show();
-        onMainWindowCreated(state);
-    }
-
     template <typename Control> Control* control(const char* name) const
     {
         return window->findChild<Control*>(QString::fromUtf8(name));
@@ -52,10 +37,6 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-
-    QTemporaryDir folder;
-    AppState state;
-    std::unique_ptr<MainWindow> window;
 };
 
 // A label's text, condensed where the label condenses it, within the label.
