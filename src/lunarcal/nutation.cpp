@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lunarcal/angles.h"
+#include "lunarcal/series_sine.h"
 #include "lunarcal/time_scales.h"
 
 namespace lunarcal {
@@ -60,7 +61,7 @@ double nutationInLongitude(double julianDayTT)
     for (const NutationTerm& term : nutationTerms) {
         const double argument =
             term.d * d + term.m * m + term.mPrime * mPrime + term.f * f + term.omega * omega;
-        sum += (term.sine + term.sinePerCentury * t) * std::sin(argument);
+        sum += (term.sine + term.sinePerCentury * t) * seriesSine(argument);
     }
     return sum * 1e-4 * radiansPerArcsecond;
 }

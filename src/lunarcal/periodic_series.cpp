@@ -1,7 +1,8 @@
 #include "lunarcal/periodic_series.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "lunarcal/series_sine.h"
 
 namespace lunarcal {
 namespace {
@@ -54,8 +55,10 @@ double sumSeries(CosineSeries series, double t)
 {
     return sumOverPowers(series, t, [&](std::size_t p) {
         double sum = 0.0;
-        for (const CosineTerm& term : series[p]) {
-            sum += term.amplitude * std::cos(term.phase + term.frequency * t);
+        const std::span<const CosineTerm> terms = series[p];
+#pragma omp simd reduction(+ : sum)
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            sum += terms[i].amplitude * seriesCosine(terms[i].phase + terms[i].frequency * t);
         }
         return sum;
     });
@@ -65,8 +68,10 @@ double sumSeries(SineSeries series, double t)
 {
     return sumOverPowers(series, t, [&](std::size_t p) {
         double sum = 0.0;
-        for (const SineTerm& term : series[p]) {
-            sum += term.amplitude * std::sin(argumentAt(term, t));
+        const std::span<const SineTerm> terms = series[p];
+#pragma omp simd reduction(+ : sum)
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            sum += terms[i].amplitude * seriesSine(argumentAt(terms[i], t));
         }
         return sum;
     });
@@ -78,9 +83,9 @@ ValueAndRate sumLeadingTerms(CosineSeries series, std::span<const std::size_t> t
     return sumOverPowersWithRate(series, t, [&](std::size_t p) {
         ValueAndRate sum{0.0, 0.0};
         for (const CosineTerm& term : series[p].first(leadingCount(termCounts, p, series[p].size()))) {
-            const double angle = term.phase + term.frequency * t;
-            sum.value += term.amplitude * std::cos(angle);
-            sum.rate -= term.amplitude * term.frequency * std::sin(angle);
+            const SineAndCosine angle = seriesSineAndCosine(term.phase + term.frequency * t);
+            sum.value += term.amplitude * angle.cosine;
+            sum.rate -= term.amplitude * term.frequency * angle.sine;
         }
         return sum;
     });
@@ -92,9 +97,9 @@ ValueAndRate sumLeadingTerms(SineSeries series, std::span<const std::size_t> ter
     return sumOverPowersWithRate(series, t, [&](std::size_t p) {
         ValueAndRate sum{0.0, 0.0};
         for (const SineTerm& term : series[p].first(leadingCount(termCounts, p, series[p].size()))) {
-            const double angle = argumentAt(term, t);
-            sum.value += term.amplitude * std::sin(angle);
-            sum.rate += term.amplitude * argumentRateAt(term, t) * std::cos(angle);
+            const SineAndCosine angle = seriesSineAndCosine(argumentAt(term, t));
+            sum.value += term.amplitude * angle.sine;
+            sum.rate += term.amplitude * argumentRateAt(term, t) * angle.cosine;
         }
         return sum;
     });
