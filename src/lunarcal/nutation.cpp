@@ -4,6 +4,7 @@
 
 #include "lunarcal/angles.h"
 #include "lunarcal/series_sine.h"
+#include "lunarcal/wide_vector_clones.h"
 #include "lunarcal/time_scales.h"
 
 namespace lunarcal {
@@ -49,6 +50,7 @@ double degreesAt(double t, double c0, double c1, double c2, double inverseC3)
 
 }  // namespace
 
+LUNARCAL_WIDE_VECTOR_CLONES
 double nutationInLongitude(double julianDayTT)
 {
     const double t = (julianDayTT - julianDayJ2000) / daysPerJulianCentury;

@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "lunarcal/series_sine.h"
+#include "lunarcal/wide_vector_clones.h"
 
 namespace lunarcal {
 namespace {
 
 double argumentAt(const SineTerm& term, double t)
 {
-    const double* a = term.argument;
+    const auto& a = term.argument;
     return a[0] + t * (a[1] + t * (a[2] + t * (a[3] + t * a[4])));
 }
 
 double argumentRateAt(const SineTerm& term, double t)
 {
-    const double* a = term.argument;
+    const auto& a = term.argument;
     return a[1] + t * (2.0 * a[2] + t * (3.0 * a[3] + t * 4.0 * a[4]));
 }
 
@@ -49,45 +50,72 @@ std::size_t leadingCount(std::span<const std::size_t> termCounts, std::size_t p,
     return p < termCounts.size() ? std::min(termCounts[p], listSize) : 0;
 }
 
+// The sums of one list of terms: where nearly all the time of the astronomy
+// goes, so their loops are plain enough to run four terms at a time.
+
+LUNARCAL_WIDE_VECTOR_CLONES
+double sumList(std::span<const CosineTerm> terms, double t)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        sum += terms[i].amplitude * seriesCosine(terms[i].phase + terms[i].frequency * t);
+    }
+    return sum;
+}
+
+LUNARCAL_WIDE_VECTOR_CLONES
+double sumList(std::span<const SineTerm> terms, double t)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        sum += terms[i].amplitude * seriesSine(argumentAt(terms[i], t));
+    }
+    return sum;
+}
+
+LUNARCAL_WIDE_VECTOR_CLONES
+ValueAndRate sumListWithRate(std::span<const CosineTerm> terms, double t)
+{
+    double value = 0.0;
+    double rate = 0.0;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const SineAndCosine angle = seriesSineAndCosine(terms[i].phase + terms[i].frequency * t);
+        value += terms[i].amplitude * angle.cosine;
+        rate -= terms[i].amplitude * terms[i].frequency * angle.sine;
+    }
+    return {value, rate};
+}
+
+LUNARCAL_WIDE_VECTOR_CLONES
+ValueAndRate sumListWithRate(std::span<const SineTerm> terms, double t)
+{
+    double value = 0.0;
+    double rate = 0.0;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const SineAndCosine angle = seriesSineAndCosine(argumentAt(terms[i], t));
+        value += terms[i].amplitude * angle.sine;
+        rate += terms[i].amplitude * argumentRateAt(terms[i], t) * angle.cosine;
+    }
+    return {value, rate};
+}
+
 }  // namespace
 
 double sumSeries(CosineSeries series, double t)
 {
-    return sumOverPowers(series, t, [&](std::size_t p) {
-        double sum = 0.0;
-        const std::span<const CosineTerm> terms = series[p];
-#pragma omp simd reduction(+ : sum)
-        for (std::size_t i = 0; i < terms.size(); ++i) {
-            sum += terms[i].amplitude * seriesCosine(terms[i].phase + terms[i].frequency * t);
-        }
-        return sum;
-    });
+    return sumOverPowers(series, t, [&](std::size_t p) { return sumList(series[p], t); });
 }
 
 double sumSeries(SineSeries series, double t)
 {
-    return sumOverPowers(series, t, [&](std::size_t p) {
-        double sum = 0.0;
-        const std::span<const SineTerm> terms = series[p];
-#pragma omp simd reduction(+ : sum)
-        for (std::size_t i = 0; i < terms.size(); ++i) {
-            sum += terms[i].amplitude * seriesSine(argumentAt(terms[i], t));
-        }
-        return sum;
-    });
+    return sumOverPowers(series, t, [&](std::size_t p) { return sumList(series[p], t); });
 }
 
 ValueAndRate sumLeadingTerms(CosineSeries series, std::span<const std::size_t> termCounts,
                              double t)
 {
     return sumOverPowersWithRate(series, t, [&](std::size_t p) {
-        ValueAndRate sum{0.0, 0.0};
-        for (const CosineTerm& term : series[p].first(leadingCount(termCounts, p, series[p].size()))) {
-            const SineAndCosine angle = seriesSineAndCosine(term.phase + term.frequency * t);
-            sum.value += term.amplitude * angle.cosine;
-            sum.rate -= term.amplitude * term.frequency * angle.sine;
-        }
-        return sum;
+        return sumListWithRate(series[p].first(leadingCount(termCounts, p, series[p].size())), t);
     });
 }
 
@@ -95,13 +123,7 @@ ValueAndRate sumLeadingTerms(SineSeries series, std::span<const std::size_t> ter
                              double t)
 {
     return sumOverPowersWithRate(series, t, [&](std::size_t p) {
-        ValueAndRate sum{0.0, 0.0};
-        for (const SineTerm& term : series[p].first(leadingCount(termCounts, p, series[p].size()))) {
-            const SineAndCosine angle = seriesSineAndCosine(argumentAt(term, t));
-            sum.value += term.amplitude * angle.sine;
-            sum.rate += term.amplitude * argumentRateAt(term, t) * angle.cosine;
-        }
-        return sum;
+        return sumListWithRate(series[p].first(leadingCount(termCounts, p, series[p].size())), t);
     });
 }
 
