@@ -12,8 +12,10 @@ namespace {
 
 // Multiples of the Delaunay arguments D, M, M', F, Ω and the coefficient of the
 // sine, in units of 0.0001", with its rate per Julian century.
-struct NutationTerm {
-    signed char d, m, mPrime, f, omega;
+// Whole numbers held as doubles, and the terms eight doubles apart, so that the
+// loop over them loads them as vectors.
+struct alignas(64) NutationTerm {
+    double d, m, mPrime, f, omega;
     double sine;
     double sinePerCentury;
 };

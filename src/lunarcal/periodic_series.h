@@ -13,6 +13,8 @@ struct CosineTerm {
 };
 
 // One term A sin(a0 + a1 t + a2 t^2 + a3 t^3 + a4 t^4) of an ELP/MPP02 series.
+// Eight doubles apart (six used), so that a loop over the terms loads them as
+// vectors.
 struct alignas(64) SineTerm {
     double amplitude;
     double argument[5];
