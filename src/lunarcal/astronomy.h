@@ -13,8 +13,10 @@
 // minutes at year 0 and around 2500, hours toward 10000. The error budget of each
 // part is in tools/astro/ERROR-BUDGET.md.
 //
-// Cost (bench/lunarcal_bench, Release build): a solar term about 9 µs, a new moon
-// about 20 µs, the 24 terms and 14 new moons of a calendar year about 0.8 ms.
+// Cost (bench/lunarcal_bench, Release build, one core of a 2.6 GHz AVX2
+// processor): a solar term about 2.6 µs, a new moon about 6.8 µs, the 24 terms
+// and 14 new moons of a calendar year about 0.19 ms (0.22 ms on processors
+// without AVX2, which run the series' loops two terms at a time).
 
 namespace lunarcal {
 

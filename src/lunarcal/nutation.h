@@ -6,6 +6,8 @@ namespace lunarcal {
 // of 0.0003" and more. The terms left out add up to under 0.005"; the theory
 // itself is within about 0.05" of IAU 2000A over 1900..2100. Valid for a few
 // millennia around J2000 (the polynomial arguments lose precision beyond).
+// The sines are series_sine.h's, summed in order (see sumSeries for what that
+// changed: nothing in any moment).
 double nutationInLongitude(double julianDayTT);
 
 // The IAU 2000 correction to the precession rate in longitude (-0.29965" a
