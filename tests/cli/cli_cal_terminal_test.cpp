@@ -2,6 +2,7 @@
 // terminal (a pseudo-terminal here), none through a pipe or with NO_COLOR.
 
 #include "cli_cal.h"
+#include "program_output.h"
 
 #include <gtest/gtest.h>
 
@@ -86,23 +87,6 @@ TerminalRun runOnTerminal(std::vector<std::string> arguments, const char* extraV
     return run;
 }
 
-std::string outputOfPipe(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "popen failed";
-        return output;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), got);
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return output;
-}
-
 TEST(CalOnATerminal, ColouredWithTodayReversed)
 {
     const TerminalRun run = runOnTerminal({"cal"}, nullptr);
@@ -123,7 +107,7 @@ TEST(CalOnATerminal, NoEscapeCodesWithNoColor)
 
 TEST(CalThroughAPipe, PlainTextEvenWithoutNoColor)
 {
-    const std::string output = outputOfPipe("env -u NO_COLOR " + program + " cal 2025-02");
+    const std::string output = outputOfCommand("env -u NO_COLOR " + program + " cal 2025-02");
     EXPECT_EQ(output, monthCalendarText({2025, 2}, {}));
 }
 

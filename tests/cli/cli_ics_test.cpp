@@ -2,6 +2,7 @@
 // against the lunar calendar service.
 
 #include "cli_run.h"
+#include "program_output.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "data/official_days.h"
@@ -268,28 +269,11 @@ std::vector<std::string> uidsOf(const std::string& text)
     return uids;
 }
 
-std::string outputOfProgram(const std::string& arguments)
-{
-    std::string output;
-    FILE* pipe = popen((std::string{VARNADEL_CLI_PATH} + " " + arguments).c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "popen failed";
-        return output;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), got);
-    }
-    EXPECT_EQ(pclose(pipe), 0);
-    return output;
-}
-
 TEST(IcsUids, UniqueAndTheSameInAnotherProcess)
 {
     const std::vector<std::string> uids = uidsOf(icsOf({"2025", "--months", "--holidays"}));
     EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size());
-    EXPECT_EQ(uidsOf(outputOfProgram("ics 2025 --holidays --months")), uids);
+    EXPECT_EQ(uidsOf(outputOfCommand(std::string{VARNADEL_CLI_PATH} + " ics 2025 --holidays --months")), uids);
 }
 
 // 2026: 国庆节 from Thursday 1 October to Wednesday 7, Saturday 10 October

@@ -38,6 +38,7 @@ execute_process(COMMAND dpkg-deb -c "${package}" OUTPUT_VARIABLE listing)
 set(expected
     usr/bin/varnadel
     usr/bin/varnadel-cli
+    usr/libexec/varnadel/varnadel-cli-ics
     usr/share/applications/varnadel.desktop
     usr/share/metainfo/com.example.varnadel.metainfo.xml
     usr/share/man/man1/varnadel.1.gz
@@ -64,7 +65,7 @@ endforeach()
 # dpkg-shlibdeps read these from the programs; a package built without it
 # would name none of them.
 execute_process(COMMAND dpkg-deb -f "${package}" Depends OUTPUT_VARIABLE depends)
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6)
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libical3)
   if(NOT depends MATCHES "(^|, )${library} \\(>= ")
     message(FATAL_ERROR "Depends lacks ${library} with its version: ${depends}")
   endif()
@@ -78,6 +79,13 @@ endforeach()
 
 set(root "${WORK_DIR}/root")
 run_or_fail("dpkg-deb -x" dpkg-deb -x "${package}" "${root}")
+
+# varnadel-cli ics runs the program the package puts beside it.
+execute_process(COMMAND "${root}/usr/bin/varnadel-cli" ics 2024 RESULT_VARIABLE ics_result
+                OUTPUT_VARIABLE ics_output ERROR_VARIABLE ics_error)
+if(NOT ics_result EQUAL 0 OR NOT ics_output MATCHES "^BEGIN:VCALENDAR")
+  message(FATAL_ERROR "the packaged varnadel-cli ics failed (${ics_result}): ${ics_error}")
+endif()
 
 # The changelog must name the version being packaged: a forgotten entry would
 # ship an older version's notes.

@@ -1,0 +1,96 @@
+// Status bars and scripts start varnadel-cli once a minute or once a line:
+// every command but ics loads nothing beyond the C and C++ run-times and libm,
+// as the dynamic loader itself reports of a real run (LD_DEBUG=libs). ics runs
+// a program of its own, the only one that loads libical and ICU.
+
+#include "program_output.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string program = VARNADEL_CLI_PATH;
+
+// A good call of every command; --help names them all.
+const std::map<std::string, std::string> goodCalls{
+    {"--help", ""},
+    {"cal", "2024-02"},
+    {"ics", "2024 --months"},
+    {"month", "2024-02"},
+    {"days", "2024-02-01 2024-02-03"},
+    {"terms", "2024"},
+    {"months", "2024"},
+    {"pillars", "'2024-02-10 10:30:00'"},
+    {"solar", "2023 2 1 leap"},
+    {"today", "--date 2024-02-10"},
+    {"workday", "2024-02-08"},
+};
+
+std::set<std::string> commandsInHelp()
+{
+    std::set<std::string> names{"--help"};
+    std::istringstream help(outputOfCommand(program + " --help"));
+    const std::regex commandLine("^  ([a-z]+)( .*)?$");
+    std::smatch match;
+    for (std::string line; std::getline(help, line);) {
+        if (std::regex_match(line, match, commandLine))
+            names.insert(match[1]);
+    }
+    return names;
+}
+
+// The file names of every shared object the loader initialised, in the
+// process and in any program it ran.
+std::set<std::string> librariesLoadedBy(const std::string& command, const std::string& arguments)
+{
+    const std::string output =
+        outputOfCommand("LD_DEBUG=libs " + program + " " + command + " " + arguments + " 2>&1 >/dev/null");
+    std::set<std::string> libraries;
+    const std::regex initialised("calling init: (?:.*/)?([^/\\s]+)");
+    for (std::sregex_iterator it(output.begin(), output.end(), initialised), end; it != end; ++it)
+        libraries.insert((*it)[1]);
+    return libraries;
+}
+
+bool isRunTimeOrLibm(const std::string& library)
+{
+    static const std::regex allowed(
+#ifdef VARNADEL_SANITIZED
+        "(libasan|libubsan)\\.so\\.[0-9]+|"
+#endif
+        "(ld-linux-x86-64|ld-linux-aarch64|ld-linux|libc|libm|libstdc\\+\\+|libgcc_s)\\.so\\.[0-9]+");
+    return std::regex_match(library, allowed);
+}
+
+TEST(CliLibraries, EveryCommandOfTheHelpHasAGoodCallHere)
+{
+    for (const std::string& command : commandsInHelp())
+        EXPECT_TRUE(goodCalls.contains(command)) << command << " is new: give it a call above";
+}
+
+TEST(CliLibraries, CommandsButIcsLoadOnlyTheRunTimesAndLibm)
+{
+    for (const auto& [command, arguments] : goodCalls) {
+        if (command == "ics")
+            continue;
+        SCOPED_TRACE(command);
+        const std::set<std::string> libraries = librariesLoadedBy(command, arguments);
+        EXPECT_TRUE(libraries.contains("libc.so.6")) << "the loader said nothing";
+        for (const std::string& library : libraries)
+            EXPECT_TRUE(isRunTimeOrLibm(library)) << library;
+    }
+}
+
+TEST(CliLibraries, IcsRunsTheProgramThatLoadsLibical)
+{
+    const std::set<std::string> libraries = librariesLoadedBy("ics", goodCalls.at("ics"));
+    EXPECT_TRUE(libraries.contains("libical.so.3"));
+}
+
+} // namespace
