@@ -1,9 +1,9 @@
-// `varnadel-cli ics` runs a program of its own, varnadel-cli-ics, which alone
-// links libical (and with it ICU's 30 MB): every other command then starts
-// with the C and C++ run-times alone, as a status bar calling it once a
-// minute wants. The program lies at a fixed place beside varnadel-cli, in the
-// build tree as in an installation (VARNADEL_ICS_PROGRAM, relative to the
-// folder of varnadel-cli).
+// `varnadel-cli ics ARGUMENTS` runs `varnadel-cli-ics ics ARGUMENTS`: the same
+// program with the real runIcs, which alone links libical (and with it ICU's
+// 30 MB), so that every other command starts with the C and C++ run-times
+// alone, as a status bar calling it once a minute wants. The program lies at a
+// fixed place beside varnadel-cli, in the build tree as in an installation
+// (VARNADEL_ICS_PROGRAM, relative to the folder of varnadel-cli).
 
 #include "cli_command.h"
 
@@ -31,7 +31,7 @@ std::filesystem::path icsProgram()
 int runIcs(Arguments arguments, std::ostream& out, std::ostream& err)
 {
     const std::string program = icsProgram().lexically_normal().string();
-    std::vector<std::string> words{program};
+    std::vector<std::string> words{program, "ics"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)

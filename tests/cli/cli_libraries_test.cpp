@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -91,6 +92,22 @@ TEST(CliLibraries, IcsRunsTheProgramThatLoadsLibical)
 {
     const std::set<std::string> libraries = librariesLoadedBy("ics", goodCalls.at("ics"));
     EXPECT_TRUE(libraries.contains("libical.so.3"));
+}
+
+// A varnadel-cli moved away from its ics program names the program it could
+// not run, and fails.
+TEST(CliLibraries, IcsWithoutItsProgramFailsWithAReason)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "cli-without-ics";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path moved = folder / "varnadel-cli";
+    std::filesystem::copy_file(program, moved, std::filesystem::copy_options::overwrite_existing);
+    const std::string command = moved.string() + " ics 2024 2>&1 >/dev/null; echo \"exit $?\"";
+    const std::string output = outputOfCommand(command);
+    EXPECT_NE(output.find("varnadel-cli: cannot run "), std::string::npos) << output;
+    EXPECT_NE(output.find("varnadel-cli-ics: No such file or directory"), std::string::npos) << output;
+    EXPECT_NE(output.find("exit 1"), std::string::npos) << output;
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
