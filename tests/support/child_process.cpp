@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -15,20 +18,26 @@ extern char** environ;
 
 namespace {
 
-bool isDisplayVariable(const char* entry)
+std::string_view nameOf(std::string_view entry)
 {
-    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}) {
-        if (std::strncmp(entry, name, std::strlen(name)) == 0)
-            return true;
-    }
-    return false;
+    return entry.substr(0, entry.find('='));
+}
+
+// A variable the run sets, or one that would give the program a display.
+bool isReplaced(std::string_view entry, const std::vector<std::string>& added)
+{
+    const std::string_view name = nameOf(entry);
+    if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM")
+        return true;
+    return std::any_of(added.begin(), added.end(),
+                       [name](const std::string& set) { return nameOf(set) == name; });
 }
 
 std::vector<std::string> childEnvironment(const std::vector<std::string>& added)
 {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (!isDisplayVariable(*entry))
+        if (!isReplaced(*entry, added))
             entries.emplace_back(*entry);
     }
     entries.insert(entries.end(), added.begin(), added.end());
@@ -135,6 +144,16 @@ ChildResult runChild(const ChildRun& run)
     if (WIFSIGNALED(status))
         result.signal = WTERMSIG(status);
     return result;
+}
+
+void fixClock(ChildRun& run, const std::string& moment)
+{
+    run.arguments.insert(run.arguments.begin(), {"/usr/bin/faketime", moment});
+    // faketime's library goes before the sanitizer's runtime in the
+    // sanitizer build; the sanitizer is told that this is wanted.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    run.environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizerOptions ? sanitizerOptions : "") +
+                              ":verify_asan_link_order=0");
 }
 
 std::vector<std::string> linesOf(const std::string& text)

@@ -20,7 +20,7 @@ struct ChildRun {
     std::vector<std::string> arguments; // arguments[0] is the program
     StandardOutput output = StandardOutput::Captured;
     std::string workingFolder; // empty: the test's own
-    std::vector<std::string> environment; // NAME=value, added to the test's own
+    std::vector<std::string> environment; // NAME=value, set over the test's own
     // Runs in the child just before the program starts (setrlimit, signal):
     // only calls that are safe after fork in a threaded process.
     std::function<void()> beforeStart;
@@ -34,6 +34,10 @@ struct ChildResult {
 };
 
 ChildResult runChild(const ChildRun& run);
+
+// Makes the run start its program under a clock fixed at `moment`
+// ("YYYY-MM-DD HH:MM:SS", any year) by faketime.
+void fixClock(ChildRun& run, const std::string& moment);
 
 // The lines of a text that ends each line with '\n'.
 std::vector<std::string> linesOf(const std::string& text);

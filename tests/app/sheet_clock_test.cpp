@@ -1,0 +1,42 @@
+// The window's today under a clock outside the years 100..9999: it reads as
+// the nearest end of the range as a whole. Seen through `varnadel --pdf`
+// without --from, which starts the window as the program does and prints the
+// month it opens on (faketime sets the clock).
+
+#include "child_process.h"
+#include "pdf_reading.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct ClockSheet {
+    const char* clock;
+    const char* title; // a one-month sheet's title names its month
+};
+
+TEST(SheetClock, AClockOutsideTheRangeOpensOnTheMonthAtItsNearestEnd)
+{
+    const std::vector<ClockSheet> cases{
+        {"0099-12-31 12:00:00", "1月日历"},
+        {"10000-06-15 12:00:00", "12月日历"},
+    };
+    for (const ClockSheet& clockSheet : cases) {
+        QTemporaryDir folder;
+        const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
+        ChildRun run;
+        run.arguments = {VARNADEL_PROGRAM, "--pdf", sheet.toStdString()};
+        run.environment = {"XDG_CONFIG_HOME=" + folder.path().toStdString(),
+                           "XDG_RUNTIME_DIR=" + folder.path().toStdString()};
+        fixClock(run, clockSheet.clock);
+        const ChildResult result = runChild(run);
+        ASSERT_EQ(result.exitCode, 0) << clockSheet.clock << result.errors;
+        EXPECT_EQ(pdf::text(sheet).trimmed(), QString::fromUtf8(clockSheet.title)) << clockSheet.clock;
+    }
+}
+
+} // namespace
