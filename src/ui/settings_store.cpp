@@ -1,6 +1,9 @@
 #include "ui/settings_store.h"
 
+#include "ui/path_kind.h"
+
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QVariant>
 
@@ -35,6 +38,11 @@ QString userStorePath()
 
 } // namespace
 
+bool SettingsStore::isUsable() const
+{
+    return !filePath_.isEmpty() && pathKind(QFile::encodeName(filePath_)) != PathKind::Other;
+}
+
 SettingsStore::SettingsStore()
     : filePath_(userStorePath())
 {
@@ -47,7 +55,7 @@ SettingsStore::SettingsStore(QString iniFilePath)
 
 std::optional<int> SettingsStore::readInteger(const QString& keyPath, const QString& valueName) const
 {
-    if (filePath_.isEmpty())
+    if (!isUsable())
         return std::nullopt;
     const QSettings settings(filePath_, QSettings::IniFormat);
     // A file that is not an INI file may still yield stray keys; none of them is trusted.
@@ -63,7 +71,7 @@ std::optional<int> SettingsStore::readInteger(const QString& keyPath, const QStr
 
 void SettingsStore::writeInteger(const QString& keyPath, const QString& valueName, int value) const
 {
-    if (filePath_.isEmpty())
+    if (!isUsable())
         return;
     QSettings settings(filePath_, QSettings::IniFormat);
     settings.setValue(settingsKey(keyPath, valueName), value);

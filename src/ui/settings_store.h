@@ -8,7 +8,10 @@
 // A value is addressed by a key path and a value name; the parts of a key path
 // may be separated by "/" or by "\". Nothing here reports a failure: a value
 // that is missing, unreadable or not an integer reads as no value, and a
-// write that cannot be stored is dropped.
+// write that cannot be stored is dropped. Only a regular file, or a path
+// where nothing is yet, is read or written: a FIFO there would hold up the
+// start-up until someone wrote to it, and a device or a pipe must not be
+// replaced by a file; with anything else there, nothing is read or kept.
 class SettingsStore {
 public:
     // The user's own store: an INI file in the user's configuration folder
@@ -27,5 +30,7 @@ public:
     const QString& filePath() const { return filePath_; }
 
 private:
+    bool isUsable() const;
+
     QString filePath_;
 };

@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace {
 
 const QString keyPath = QStringLiteral("software\\microsoft\\windows\\currentversion");
@@ -88,6 +95,30 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileReadsAsNoValue)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("varnadel.ini")));
     const SettingsStore store(pathOf(QStringLiteral("varnadel.ini")));
     EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
+}
+
+// A FIFO would hold the start-up until someone wrote to it, and a device
+// would be replaced by a file at the first write. An alarm ends a test that
+// waits on the FIFO instead of letting it hang.
+TEST_F(SettingsStoreTest, AFifoOrADeviceIsNeitherReadNorReplaced)
+{
+    struct Node {
+        const char* name;
+        mode_t type;
+    };
+    for (const Node& node : {Node{"fifo.ini", S_IFIFO}, Node{"device.ini", S_IFCHR}}) {
+        const QByteArray path = QFile::encodeName(pathOf(QString::fromUtf8(node.name)));
+        ASSERT_EQ(::mknod(path.constData(), node.type | 0600, node.type == S_IFCHR ? makedev(1, 3) : 0), 0)
+            << std::strerror(errno);
+        const SettingsStore store(QFile::decodeName(path));
+        ::alarm(10);
+        EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt) << node.name;
+        store.writeInteger(keyPath, QStringLiteral("gz"), 1);
+        ::alarm(0);
+        struct stat status {};
+        ASSERT_EQ(::stat(path.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, node.type) << node.name << " is still what it was";
+    }
 }
 
 class SettingsStoreValueTest : public SettingsStoreTest,
