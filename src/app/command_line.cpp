@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -81,6 +82,23 @@ bool isOption(const std::string& argument)
     return argument == "--pdf" || argument == "--months" || argument == "--from";
 }
 
+// A sheet that runs on month by month past the calendar's last month would
+// come out with fewer pages than asked for; the problem, or an empty text.
+std::string monthsPastTheEnd(const SheetPdfRequest& request)
+{
+    constexpr std::int32_t lastYear = 9999;
+    constexpr int yearSheet = 12;
+    if (!request.from || request.months == yearSheet)
+        return {};
+    const std::int32_t remaining = (lastYear - request.from->year) * 12 + 13 - request.from->month;
+    if (request.months <= remaining)
+        return {};
+    char from[16];
+    std::snprintf(from, sizeof from, "%04d-%02d", request.from->year, request.from->month);
+    return "--months " + std::to_string(request.months) + " from " + from + " runs past 9999-12: " +
+        std::to_string(remaining) + (remaining == 1 ? " month remains" : " months remain");
+}
+
 } // namespace
 
 CommandLine readCommandLine(const std::vector<std::string>& arguments)
@@ -106,6 +124,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     }
     if (!arguments.empty() && !fileGiven)
         return refuse("--months and --from go with --pdf FILE");
+    if (const std::string problem = monthsPastTheEnd(command.pdf); !problem.empty())
+        return refuse(problem);
     command.action = fileGiven ? CommandLine::Action::WritePdf : CommandLine::Action::OpenWindow;
     return command;
 }
@@ -118,12 +138,17 @@ std::string usageText()
            "\n"
            "  --pdf FILE       write a month-calendar sheet to FILE as a one-page A4 PDF,\n"
            "                   the sheet the print button makes, and exit; no window is\n"
-           "                   shown and no display is needed\n"
+           "                   shown and no display is needed. A file is replaced only\n"
+           "                   by a complete sheet; a FIFO or a device is written\n"
+           "                   through, never replaced\n"
            "  --months N       month pages on the sheet: 1, 2, 4, 6, 8, 10 or 12 (default 1)\n"
            "  --from YYYY-MM   the first month (default: this month); for 12 months the\n"
            "                   sheet holds January to December of that year\n"
            "  -h, --help       show this help and exit\n"
            "\n"
-           "Exit status: 0 when the sheet is written, 1 when FILE cannot be written\n"
-           "(nothing is left behind), 2 for a bad argument.\n";
+           "Exit status: 0 when the sheet is written or the window is closed; 1 with one\n"
+           "line on standard error when FILE cannot be written whole (an old FILE keeps\n"
+           "its bytes), when no display can be opened for the window, or when this help\n"
+           "cannot be written; 2 for a bad argument, such as more months than remain\n"
+           "before 9999-12.\n";
 }

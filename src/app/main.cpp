@@ -1,23 +1,40 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/sheet_pdf_command.h"
+#include "app/window_application.h"
 #include "core/app_state.h"
 #include "ui/qt_translations.h"
 
 #include <QApplication>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The offscreen platform's notes (no window masks, no runtime folder) mean
-// nothing to a script; its error output keeps only Qt's critical messages.
-void keepCriticalMessagesOnly(QtMsgType type, const QMessageLogContext& context, const QString& message)
+constexpr int exitOutputFailed = 1;
+
+// A script reads one line when the sheet is not written, the program's own;
+// Qt's notes (no window masks, no runtime folder in a temporary folder that
+// is not one) would only add to it.
+void keepFatalMessagesOnly(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    if (type == QtFatalMsg)
         std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
+// The help is the whole output; a reader that does not get all of it (a
+// full disk, a closed output, a pipe whose reader left) hears so.
+int showHelp()
+{
+    std::cout << usageText() << std::flush;
+    if (std::cout)
+        return 0;
+    std::cerr << "varnadel: cannot write the output: " << std::strerror(errno) << '\n';
+    return exitOutputFailed;
 }
 
 } // namespace
@@ -27,8 +44,7 @@ int main(int argc, char* argv[])
     const CommandLine command = readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
-        std::cout << usageText();
-        return 0;
+        return showHelp();
     case CommandLine::Action::Refuse:
         std::cerr << "varnadel: " << command.problem << " (see varnadel --help)\n";
         return 2;
@@ -37,7 +53,7 @@ int main(int argc, char* argv[])
         // display need exist. Qt is given no arguments, so that it reads
         // none of the sheet's values as its own options.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(keepCriticalMessagesOnly);
+        qInstallMessageHandler(keepFatalMessagesOnly);
         int qtArgumentCount = 1;
         QApplication application(qtArgumentCount, argv);
         AppState state;
@@ -46,8 +62,8 @@ int main(int argc, char* argv[])
     case CommandLine::Action::OpenWindow:
         break;
     }
-    QApplication application(argc, argv);
-    installChineseQtTexts(application);
+    const std::unique_ptr<QApplication> application = startWindowApplication(argc, argv);
+    installChineseQtTexts(*application);
     AppState state;
     return runProgram(state);
 }

@@ -49,6 +49,14 @@ TEST(CommandLineTest, EverySheetSizeOfTheListIsAccepted)
     }
 }
 
+TEST(CommandLineTest, SheetsThatEndInTheCalendarsLastMonthAreAccepted)
+{
+    for (const auto& [from, months] : {std::pair{"9999-03", "10"}, {"9999-06", "12"}, {"9999-12", "1"}}) {
+        const CommandLine command = readCommandLine({"--pdf", "s.pdf", "--from", from, "--months", months});
+        EXPECT_EQ(command.action, CommandLine::Action::WritePdf) << from << ' ' << months << command.problem;
+    }
+}
+
 TEST(CommandLineTest, MonthsOfTheCalendarsWholeSpanAreAccepted)
 {
     for (const auto& [text, month] : {std::pair{"100-1", SheetMonth{100, 1}},
@@ -101,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RefusedCommandLineTest,
                                            Refused{{"--pdf", "a.pdf", "--from", "10000-01"}, "--from"},
                                            Refused{{"--pdf", "a.pdf", "--from", "2024-05-01"}, "--from"},
                                            Refused{{"--pdf", "a.pdf", "--from", "+2024-05"}, "--from"},
+                                           Refused{{"--pdf", "a.pdf", "--from", "9999-06", "--months", "10"},
+                                                   "7 months remain"},
+                                           Refused{{"--pdf", "a.pdf", "--from", "9999-12", "--months", "2"},
+                                                   "1 month remains"},
+                                           Refused{{"--pdf", "a.pdf", "--months", "\n"}, "'\\n'"},
                                            Refused{{"--months", "12"}, "--pdf"},
                                            Refused{{"--from", "2024-01"}, "--pdf"}));
 

@@ -22,10 +22,8 @@ struct Finished {
 
 class SheetPdfCommandTest : public ::testing::Test {
 protected:
-    Finished run(const QStringList& arguments)
+    SheetPdfCommandTest()
     {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -33,6 +31,11 @@ protected:
         environment.insert(QStringLiteral("TMPDIR"), temporary.path());
         // Else Qt would make its runtime folder in the temporary one.
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    }
+
+    Finished run(const QStringList& arguments)
+    {
+        QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(VARNADEL_PROGRAM), arguments);
         EXPECT_TRUE(program.waitForFinished(120000)) << program.errorString().toStdString();
@@ -51,6 +54,7 @@ protected:
     QTemporaryDir home;
     QTemporaryDir temporary;
     QTemporaryDir output;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
 TEST_F(SheetPdfCommandTest, AYearsSheetIsOneA4PageOfTwelvePicturesTitledWithItsYear)
@@ -102,6 +106,23 @@ TEST_F(SheetPdfCommandTest, AFileThatCannotBeWrittenExitsWithOneAndLeavesNothing
     EXPECT_EQ(outputEntries(), QStringList{QStringLiteral("folder")});
     EXPECT_TRUE(QDir(output.filePath(QStringLiteral("folder"))).isEmpty());
     EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+}
+
+// Qt's own complaint about the runtime folder it would make in the temporary
+// one must not add a second line to the program's one.
+TEST_F(SheetPdfCommandTest, ATemporaryFolderThatIsAFileGivesOneLineAndExitOne)
+{
+    const QString notAFolder = home.filePath(QStringLiteral("not-a-folder"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    environment.insert(QStringLiteral("TMPDIR"), notAFolder);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const Finished finished = run({QStringLiteral("--pdf"), sheetFile()});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_TRUE(finished.errors.startsWith(QStringLiteral("varnadel: "))) << finished.errors.toStdString();
+    EXPECT_EQ(finished.errors.count(QLatin1Char('\n')), 1) << finished.errors.toStdString();
+    EXPECT_TRUE(outputEntries().isEmpty());
 }
 
 TEST_F(SheetPdfCommandTest, HelpTellsTheSheetOptionsAndExitsWithZero)
