@@ -82,23 +82,6 @@ bool isOption(const std::string& argument)
     return argument == "--pdf" || argument == "--months" || argument == "--from";
 }
 
-// A sheet that runs on month by month past the calendar's last month would
-// come out with fewer pages than asked for; the problem, or an empty text.
-std::string monthsPastTheEnd(const SheetPdfRequest& request)
-{
-    constexpr std::int32_t lastYear = 9999;
-    constexpr int yearSheet = 12;
-    if (!request.from || request.months == yearSheet)
-        return {};
-    const std::int32_t remaining = (lastYear - request.from->year) * 12 + 13 - request.from->month;
-    if (request.months <= remaining)
-        return {};
-    char from[16];
-    std::snprintf(from, sizeof from, "%04d-%02d", request.from->year, request.from->month);
-    return "--months " + std::to_string(request.months) + " from " + from + " runs past 9999-12: " +
-        std::to_string(remaining) + (remaining == 1 ? " month remains" : " months remain");
-}
-
 } // namespace
 
 CommandLine readCommandLine(const std::vector<std::string>& arguments)
@@ -124,10 +107,25 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     }
     if (!arguments.empty() && !fileGiven)
         return refuse("--months and --from go with --pdf FILE");
-    if (const std::string problem = monthsPastTheEnd(command.pdf); !problem.empty())
+    if (const std::string problem = sheetRunsPastTheEnd(command.pdf); !problem.empty())
         return refuse(problem);
     command.action = fileGiven ? CommandLine::Action::WritePdf : CommandLine::Action::OpenWindow;
     return command;
+}
+
+std::string sheetRunsPastTheEnd(const SheetPdfRequest& request)
+{
+    constexpr std::int32_t lastYear = 9999;
+    constexpr int yearSheet = 12;
+    if (!request.from || request.months == yearSheet)
+        return {};
+    const std::int32_t remaining = (lastYear - request.from->year) * 12 + 13 - request.from->month;
+    if (request.months <= remaining)
+        return {};
+    char from[16];
+    std::snprintf(from, sizeof from, "%04d-%02d", request.from->year, request.from->month);
+    return "--months " + std::to_string(request.months) + " from " + from + " runs past 9999-12: " +
+        std::to_string(remaining) + (remaining == 1 ? " month remains" : " months remain");
 }
 
 std::string usageText()

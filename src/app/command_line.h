@@ -38,5 +38,10 @@ struct CommandLine {
 // Anything else, a missing or bad value or an option given twice, is refused.
 CommandLine readCommandLine(const std::vector<std::string>& arguments);
 
+// A sheet that runs on month by month past 9999-12 would come out with fewer
+// pages than asked for: the problem ("... 7 months remain"), or an empty
+// text when the sheet fits or its first month is not known yet.
+std::string sheetRunsPastTheEnd(const SheetPdfRequest& request);
+
 // What --help prints.
 std::string usageText();

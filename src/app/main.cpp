@@ -3,6 +3,8 @@
 #include "app/sheet_pdf_command.h"
 #include "app/window_application.h"
 #include "core/app_state.h"
+#include "engine/current_date_time.h"
+#include "engine/date_time_parts.h"
 #include "ui/qt_translations.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int exitOutputFailed = 1;
+constexpr int exitBadArguments = 2;
 
 // A script reads one line when the sheet is not written, the program's own;
 // Qt's notes (no window masks, no runtime folder in a temporary folder that
@@ -37,6 +40,23 @@ int showHelp()
     return exitOutputFailed;
 }
 
+int refuseArguments(const std::string& problem)
+{
+    std::cerr << "varnadel: " << problem << " (see varnadel --help)\n";
+    return exitBadArguments;
+}
+
+// The sheet's first month, this month when none is given: then it is known
+// before the run whether the sheet fits before the calendar's end.
+SheetPdfRequest withFirstMonth(SheetPdfRequest request)
+{
+    if (!request.from) {
+        const DateTimeParts today = partsOf(currentDateTime());
+        request.from = SheetMonth{today.year, today.month};
+    }
+    return request;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -46,9 +66,11 @@ int main(int argc, char* argv[])
     case CommandLine::Action::ShowHelp:
         return showHelp();
     case CommandLine::Action::Refuse:
-        std::cerr << "varnadel: " << command.problem << " (see varnadel --help)\n";
-        return 2;
+        return refuseArguments(command.problem);
     case CommandLine::Action::WritePdf: {
+        const SheetPdfRequest request = withFirstMonth(command.pdf);
+        if (const std::string problem = sheetRunsPastTheEnd(request); !problem.empty())
+            return refuseArguments(problem);
         // A sheet for a script needs no screen: nothing is shown, and no
         // display need exist. Qt is given no arguments, so that it reads
         // none of the sheet's values as its own options.
@@ -57,7 +79,7 @@ int main(int argc, char* argv[])
         int qtArgumentCount = 1;
         QApplication application(qtArgumentCount, argv);
         AppState state;
-        return writeSheetPdfCommand(state, command.pdf, std::cerr);
+        return writeSheetPdfCommand(state, request, std::cerr);
     }
     case CommandLine::Action::OpenWindow:
         break;

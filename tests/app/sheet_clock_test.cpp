@@ -6,6 +6,7 @@
 #include "child_process.h"
 #include "pdf_reading.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,21 @@ TEST(SheetClock, AClockOutsideTheRangeOpensOnTheMonthAtItsNearestEnd)
         ASSERT_EQ(result.exitCode, 0) << clockSheet.clock << result.errors;
         EXPECT_EQ(pdf::text(sheet).trimmed(), QString::fromUtf8(clockSheet.title)) << clockSheet.clock;
     }
+}
+
+TEST(SheetClock, InTheCalendarsLastYearASheetFromThisMonthThatWouldRunPastItIsRefused)
+{
+    QTemporaryDir folder;
+    const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
+    ChildRun run;
+    run.arguments = {VARNADEL_PROGRAM, "--pdf", sheet.toStdString(), "--months", "10"};
+    run.environment = {"XDG_CONFIG_HOME=" + folder.path().toStdString()};
+    fixClock(run, "9999-08-15 12:00:00");
+    const ChildResult result = runChild(run);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.errors,
+              "varnadel: --months 10 from 9999-08 runs past 9999-12: 5 months remain (see varnadel --help)\n");
+    EXPECT_FALSE(QFile::exists(sheet));
 }
 
 } // namespace
