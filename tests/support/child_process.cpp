@@ -131,6 +131,12 @@ ChildResult runChild(const ChildRun& run)
     if (output >= 0)
         ::close(output);
     ::close(errorPipe[1]);
+    if (child < 0) {
+        ADD_FAILURE() << "no process: " << std::strerror(errno);
+        for (const int descriptor : {captured, errorPipe[0]})
+            ::close(descriptor);
+        return {};
+    }
 
     ChildResult result;
     if (captured >= 0)
