@@ -112,8 +112,14 @@ std::vector<ChineseMonth> ChineseCalendar::monthsOfLunarYear(std::int32_t lunarY
 
 std::optional<ChineseMonth> ChineseCalendar::month(std::int32_t lunarYear, std::int32_t number, bool isLeap)
 {
-    for (const std::span<const ChineseMonth> span : spansOfLunarYear(lunarYear)) {
-        for (const ChineseMonth& month : span) {
+    if (lunarYear < firstYear || lunarYear >= lastYear) {
+        return std::nullopt;
+    }
+    // The spans of spansOfLunarYear, the next one computed only when the month
+    // is not in the first: a conversion of a date in months 1..10 costs the
+    // astronomy of one year, not two.
+    for (const std::int32_t gregorianYear : {lunarYear, lunarYear + 1}) {
+        for (const ChineseMonth& month : year(gregorianYear)->months.months()) {
             if (month.lunarYear == lunarYear && month.number == number && month.isLeap == isLeap) {
                 return month;
             }
