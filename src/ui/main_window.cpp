@@ -7,6 +7,7 @@
 #include "ui/focus_outline.h"
 #include "ui/maker.h"
 #include "ui/picture_box.h"
+#include "ui/picture_bytes.h"
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/shape_box.h"
@@ -64,7 +65,7 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& geome
 PictureBox* makePictureBox(QWidget* parent, const QString& name, const QRect& geometry,
                            const QString& picturePath)
 {
-    auto* box = new PictureBox(QImage(picturePath), parent);
+    auto* box = new PictureBox(pictureFromFile(picturePath), parent);
     place(box, name, geometry);
     return box;
 }
