@@ -15,17 +15,17 @@ namespace {
 void officersAndMansionsOfJanuary2024(AppState& state)
 {
     for (std::int32_t day = 1; day <= 31; ++day) {
-        benchmark::DoNotOptimize(dayOfficer(state, 2024, 1, day));
-        benchmark::DoNotOptimize(dayMansion(state, 2024, 1, day));
+        benchmark::DoNotOptimize(dayOfficer(state.tables, 2024, 1, day));
+        benchmark::DoNotOptimize(dayMansion(state.tables, 2024, 1, day));
     }
 }
 
 void BM_WarmOfficerAndMansionOfAMonth(benchmark::State& benchmarkState)
 {
     AppState state;
-    buildMonthBranchTable(state);
-    buildOfficerTables(state);
-    buildMansionTables(state);
+    buildMonthBranchTable(state.tables);
+    buildOfficerTables(state.tables);
+    buildMansionTables(state.tables);
     officersAndMansionsOfJanuary2024(state);
     for (auto _ : benchmarkState) {
         officersAndMansionsOfJanuary2024(state);

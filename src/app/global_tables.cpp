@@ -6,13 +6,7 @@
 
 void allocateGlobalTables(AppState& state)
 {
-    state.MonthBranchTable.clear();
-    state.DayOfficerTable.clear();
-    state.OfficerAdviceTable.clear();
-    state.LunarYearTable.clear();
-    state.MansionTable.clear();
-    state.MansionGoodFlags.clear();
-    state.MansionVerseTable.clear();
+    state.tables = CalendarTables{};
 }
 
 void releaseGlobals(AppState& state)

@@ -3,10 +3,12 @@
 #include "cli_command.h"
 #include "cli_display_width.h"
 #include "cli_terminal_style.h"
+#include "data/calendar_tables.h"
 #include "data/official_days.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
+#include "engine/month_page.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_service.h"
 #include "engine/service_cell_text.h"
@@ -107,21 +109,20 @@ void addDayNumber(CalendarLine& numbers, YearMonth month, int day, TextStyle sty
                 style);
 }
 
-std::string weekLines(const MonthLayout& layout, int firstCell, bool colour)
+std::string weekLines(const MonthPage& page, const MonthLayout& layout, int firstCell, bool colour)
 {
     CalendarLine numbers(colour);
     CalendarLine texts(colour);
     for (int column = 0; column < daysPerWeek; ++column) {
-        const int day = firstCell + column - layout.leadingBlanks + 1;
-        if (day < 1 || day > layout.length) {
+        const MonthCell& cell = page.cells.at(static_cast<std::size_t>(firstCell + column));
+        if (cell.day == 0) {
             numbers.add("", {});
             texts.add("", {});
             continue;
         }
-        const bool reversed = layout.today == day;
-        const std::string text = serviceCellText(layout.month.year, layout.month.month, day);
-        addDayNumber(numbers, layout.month, day, {weekdayColour(column), reversed});
-        texts.add(text, {isSpecialLunarText(text) ? TextColour::red : TextColour::normal, reversed});
+        const bool reversed = layout.today == cell.day;
+        addDayNumber(numbers, layout.month, cell.day, {weekdayColour(column), reversed});
+        texts.add(cell.lunarText, {cell.lunarInk == Ink::Special ? TextColour::red : TextColour::normal, reversed});
     }
     return numbers.text() + '\n' + texts.text() + '\n';
 }
@@ -138,6 +139,8 @@ std::optional<int> dayOfTodayIn(YearMonth month, const std::optional<lunarcal::C
 
 std::string monthCalendarText(YearMonth month, const CalendarLook& look)
 {
+    const MonthPage page = monthPage(calendarTables(), month.year, month.month, {}, LunarTextYears::EveryYear);
+
     MonthLayout layout;
     layout.month = month;
     layout.leadingBlanks = blankCellsBeforeFirst(month.year, month.month);
@@ -146,7 +149,7 @@ std::string monthCalendarText(YearMonth month, const CalendarLook& look)
 
     std::string text = titleLine(month) + '\n' + weekdayLine(look.colour) + '\n';
     for (int firstCell = 0; firstCell < layout.leadingBlanks + layout.length; firstCell += daysPerWeek) {
-        text += weekLines(layout, firstCell, look.colour);
+        text += weekLines(page, layout, firstCell, look.colour);
     }
     return text;
 }

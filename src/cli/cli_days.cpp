@@ -2,7 +2,6 @@
 #include <string>
 #include <tuple>
 
-#include "core/app_state.h"
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_format.h"
@@ -31,7 +30,7 @@ bool isMoreThanSpanApart(const lunarcal::CivilDate& from, const lunarcal::CivilD
 // One line of the listing: the lunar fields and the cell text as the month
 // grid shows it come from the service, then the day officer and the lunar
 // mansion.
-void appendDay(std::string& lines, AppState& state, lunarcal::CivilDay day)
+void appendDay(std::string& lines, const CalendarTables& tables, lunarcal::CivilDay day)
 {
     const lunarcal::CivilDate date = lunarcal::civilDateOf(day);
     const DateTime midnight = dateTimeOfDay(day);
@@ -52,8 +51,9 @@ void appendDay(std::string& lines, AppState& state, lunarcal::CivilDay day)
         lines += solarTermName(lunar.year, lunar.month, lunar.day, lunar.isLeap);
     }
     lines += '\t' + serviceCellText(date.year, date.month, date.day);
-    lines += '\t' + dayOfficer(state, date.year, date.month, date.day);
-    lines += '\t' + dayMansion(state, date.year, date.month, date.day) + '\n';
+    const std::optional<DayOfficer> officer = dayOfficer(tables, date.year, date.month, date.day);
+    lines += '\t' + (officer ? officer->name : std::string{});
+    lines += '\t' + dayMansion(tables, date.year, date.month, date.day).name + '\n';
 }
 
 }  // namespace
@@ -81,11 +81,10 @@ int runDays(Arguments arguments, std::ostream& out, std::ostream& err)
         return reportBadArguments(err, "FROM and TO are more than 1000 years apart");
     }
 
-    AppState state;
-    buildCalendarTables(state);
+    const CalendarTables tables = calendarTables();
     std::string lines = header;
     for (lunarcal::CivilDay day = first; day <= last; ++day) {
-        appendDay(lines, state, day);
+        appendDay(lines, tables, day);
         if (lines.size() >= flushSize) {
             out << lines;
             lines.clear();

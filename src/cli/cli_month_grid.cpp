@@ -3,27 +3,28 @@
 
 #include "cli_arguments.h"
 #include "cli_command.h"
+#include "data/calendar_tables.h"
 #include "engine/date_time_parts.h"
-#include "engine/service_cell_text.h"
+#include "engine/month_page.h"
 
 namespace {
 
 constexpr int daysPerWeek = 7;
 
 // A week is two lines: the day numbers, then the cell texts under them.
-void writeWeek(std::ostream& out, YearMonth month, int firstCell, int leadingBlanks, int monthLength)
+void writeWeek(std::ostream& out, const MonthPage& page, int firstCell)
 {
     std::string numbers;
     std::string texts;
-    for (int cell = firstCell; cell < firstCell + daysPerWeek; ++cell) {
-        const int day = cell - leadingBlanks + 1;
-        if (cell > firstCell) {
+    for (int at = firstCell; at < firstCell + daysPerWeek; ++at) {
+        const MonthCell& cell = page.cells.at(static_cast<std::size_t>(at));
+        if (at > firstCell) {
             numbers += '\t';
             texts += '\t';
         }
-        if (day >= 1 && day <= monthLength) {
-            numbers += std::to_string(day);
-            texts += serviceCellText(month.year, month.month, day);
+        if (cell.day != 0) {
+            numbers += std::to_string(cell.day);
+            texts += cell.lunarText;
         }
     }
     out << numbers << '\n' << texts << '\n';
@@ -44,11 +45,11 @@ int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
         return exitBadArguments;
     }
 
-    const int leadingBlanks = blankCellsBeforeFirst(month->year, month->month);
-    const int monthLength = daysInMonth(month->year, month->month);
+    const MonthPage page = monthPage(calendarTables(), month->year, month->month, {}, LunarTextYears::EveryYear);
+    const int usedCells = blankCellsBeforeFirst(month->year, month->month) + daysInMonth(month->year, month->month);
     out << "日\t一\t二\t三\t四\t五\t六\n";
-    for (int firstCell = 0; firstCell < leadingBlanks + monthLength; firstCell += daysPerWeek) {
-        writeWeek(out, *month, firstCell, leadingBlanks, monthLength);
+    for (int firstCell = 0; firstCell < usedCells; firstCell += daysPerWeek) {
+        writeWeek(out, page, firstCell);
     }
     return exitSuccess;
 }

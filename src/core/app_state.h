@@ -4,8 +4,8 @@
 // procedure and handler. A leaf header: plain fields and forward declarations
 // only, so that the lower folders may read the fields they work on.
 
+#include "core/calendar_tables.h"
 #include "core/date_time.h"
-#include "core/fixed_table.h"
 #include "core/lunar_date.h"
 
 #include <cstdint>
@@ -15,12 +15,6 @@
 class QWidget;
 class RetainedCanvas;
 class MainWindow;
-
-using TextTable12 = FixedTable<std::string, 12>;
-using TextTable28 = FixedTable<std::string, 28>;
-// One row for each lunar year the month cells cover, in order; the years
-// themselves are read from the rows.
-using LunarYearRows = FixedTable<std::string, 180>;
 
 struct AppState {
     std::string titleText;
@@ -33,37 +27,12 @@ struct AppState {
     std::int32_t viewMonth = 0;
     std::int32_t viewDay = 0;
 
-    TextTable12 MonthBranchTable;
-    TextTable12 DayOfficerTable;
-    TextTable12 OfficerAdviceTable;
-    LunarYearRows LunarYearTable;
-    TextTable28 MansionTable;
-    FixedTable<std::int32_t, 28> MansionGoodFlags;
-    TextTable28 MansionVerseTable;
+    CalendarTables tables;
 
-    // Entries of the officer and the mansion last computed; the advice panel
-    // reads them right after the cell painter asked for the same date.
-    std::int32_t officerIndex = 0;
-    std::int32_t mansionIndex = 0;
-
-    DateTime cellDate = 0;
-    LunarDate cellLunar;
-    std::string cellLunarMonthName;
-    std::string cellSolarTerm;
-    std::string cellLunarFestival;
-    std::string cellGregorianFestival;
-    std::string cellText;
-
-    // The month view: cell size, the highlighted day, the texts last fetched
-    // for a cell, and the state of a highlight move.
+    // The month view: cell size and the highlighted day.
     std::int32_t cellWidth = 0;
     std::int32_t cellHeight = 0;
-    std::int32_t sheetMode = 0;
     std::int32_t selectedDay = 0;
-    std::string cellPillarText;
-    std::string cellMarkText;
-    std::int32_t paintingSelection = 0;
-    std::int32_t clickedDay = 0;
 
     // The moment the detail panel shows, and its lunar date.
     DateTime selectedMoment = 0;

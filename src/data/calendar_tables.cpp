@@ -5,10 +5,19 @@
 #include "data/month_branch_table.h"
 #include "data/officer_tables.h"
 
+#include "core/app_state.h"
+
+CalendarTables calendarTables()
+{
+    CalendarTables tables;
+    buildMonthBranchTable(tables);
+    buildOfficerTables(tables);
+    buildLunarYearTable(tables);
+    buildMansionTables(tables);
+    return tables;
+}
+
 void buildCalendarTables(AppState& state)
 {
-    buildMonthBranchTable(state);
-    buildOfficerTables(state);
-    buildLunarYearTable(state);
-    buildMansionTables(state);
+    state.tables = calendarTables();
 }

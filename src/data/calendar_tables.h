@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/calendar_tables.h"
+
 struct AppState;
 
-// Builds every compiled-in table of the state: the month branches, the day
-// officers with their advice, the lunar years, and the mansions with their
-// flags and verses, in that order.
+// Every compiled-in table: the month branches, the day officers with their
+// advice, the lunar years, and the mansions with their flags and verses.
+CalendarTables calendarTables();
+
+// Builds the state's tables, once, at start-up.
 void buildCalendarTables(AppState& state);

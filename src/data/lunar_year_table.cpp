@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 #include "data/fill_table.h"
 
 namespace {
@@ -63,7 +63,7 @@ constexpr auto lunarYearRows = std::to_array<std::string_view>({
 
 } // namespace
 
-void buildLunarYearTable(AppState& state)
+void buildLunarYearTable(CalendarTables& tables)
 {
-    fillTable(state.LunarYearTable, lunarYearRows);
+    fillTable(tables.LunarYearTable, lunarYearRows);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 #include "data/fill_table.h"
 
 namespace {
@@ -52,9 +52,9 @@ constexpr std::array<std::string_view, 28> mansionVerses{
 
 } // namespace
 
-void buildMansionTables(AppState& state)
+void buildMansionTables(CalendarTables& tables)
 {
-    fillTable(state.MansionTable, mansionNames);
-    fillTable(state.MansionGoodFlags, mansionGoodFlags);
-    fillTable(state.MansionVerseTable, mansionVerses);
+    fillTable(tables.MansionTable, mansionNames);
+    fillTable(tables.MansionGoodFlags, mansionGoodFlags);
+    fillTable(tables.MansionVerseTable, mansionVerses);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-struct AppState;
+struct CalendarTables;
 
 // Fills MansionTable with the 28 lunar mansions from 角, then MansionGoodFlags
 // (1 for an auspicious mansion), then MansionVerseTable, all by mansion number.
-void buildMansionTables(AppState& state);
+void buildMansionTables(CalendarTables& tables);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 #include "data/fill_table.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 12> monthBranches{
 
 } // namespace
 
-void buildMonthBranchTable(AppState& state)
+void buildMonthBranchTable(CalendarTables& tables)
 {
-    fillTable(state.MonthBranchTable, monthBranches);
+    fillTable(tables.MonthBranchTable, monthBranches);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-struct AppState;
+struct CalendarTables;
 
 // Fills MonthBranchTable with the earthly branches in the order of the solar
 // months, from the month that 立春 opens (寅) to the one of January (丑).
-void buildMonthBranchTable(AppState& state);
+void buildMonthBranchTable(CalendarTables& tables);

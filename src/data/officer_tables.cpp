@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 #include "data/fill_table.h"
 
 namespace {
@@ -30,8 +30,8 @@ constexpr std::array<std::string_view, 12> officerAdvice{
 
 } // namespace
 
-void buildOfficerTables(AppState& state)
+void buildOfficerTables(CalendarTables& tables)
 {
-    fillTable(state.DayOfficerTable, officerNames);
-    fillTable(state.OfficerAdviceTable, officerAdvice);
+    fillTable(tables.DayOfficerTable, officerNames);
+    fillTable(tables.OfficerAdviceTable, officerAdvice);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-struct AppState;
+struct CalendarTables;
 
 // Fills DayOfficerTable with the twelve day officers (建 … 闭), then
 // OfficerAdviceTable with the 宜/忌 advice of each, entry k for officer k.
-void buildOfficerTables(AppState& state);
+void buildOfficerTables(CalendarTables& tables);

@@ -24,13 +24,8 @@ std::int32_t mansionPositionOf(std::int32_t year, std::int32_t month, std::int32
     return mansionPosition(wholeDaysBetween(makeDateTime(2000, 1, 1), makeDateTime(year, month, day)));
 }
 
-std::string dayMansion(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day)
+DayMansion dayMansion(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    state.mansionIndex = mansionPositionOf(year, month, day);
-    return state.MansionTable.at(state.mansionIndex);
-}
-
-bool isAuspiciousMansion(const AppState& state, std::int32_t mansionIndex)
-{
-    return mansionIndex >= 1 && mansionIndex <= mansionCount && state.MansionGoodFlags.at(mansionIndex) != 0;
+    const std::int32_t index = mansionPositionOf(year, month, day);
+    return {index, tables.MansionTable.at(index), tables.MansionGoodFlags.at(index) != 0};
 }

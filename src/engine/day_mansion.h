@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 
 // The mansion entry (1..28) of the day `daysFromReference` days after
 // 2000-01-01; negative counts go back before it. Defined for every value.
@@ -18,10 +18,13 @@ std::int32_t mansionPosition(std::int32_t daysFromReference);
 // date (year 100..9999, day to the month's length).
 std::int32_t mansionPositionOf(std::int32_t year, std::int32_t month, std::int32_t day);
 
-// The mansion of the date from MansionTable; sets mansionIndex. Needs
-// MansionTable built.
-std::string dayMansion(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day);
+// A day's mansion: its entry of MansionTable (and of MansionGoodFlags and
+// MansionVerseTable), its name, and whether the grid draws it as auspicious
+// (its entry of MansionGoodFlags is non-zero).
+struct DayMansion {
+    std::int32_t mansionIndex = 0;
+    std::string name;
+    bool auspicious = false;
+};
 
-// Whether the month grid draws mansion `mansionIndex` as auspicious: its entry
-// of MansionGoodFlags is non-zero. An index outside 1..28 is not auspicious.
-bool isAuspiciousMansion(const AppState& state, std::int32_t mansionIndex);
+DayMansion dayMansion(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day);

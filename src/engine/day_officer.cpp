@@ -63,16 +63,17 @@ std::optional<std::int32_t> officerPositionOfPillars(const TextTable12& monthBra
     return officerPosition(branchPosition(monthBranches, monthPillar), branchPosition(monthBranches, dayPillar));
 }
 
-std::string dayOfficer(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day)
+std::optional<DayOfficer> dayOfficer(const CalendarTables& tables, std::int32_t year, std::int32_t month,
+                                     std::int32_t day)
 {
     const StemBranchNames pillars = stemBranchNames(pillarMomentOf(partsOf(makeDateTime(year, month, day))));
     const std::optional<std::int32_t> position =
-        officerPositionOfPillars(state.MonthBranchTable, pillars.month, pillars.day);
+        officerPositionOfPillars(tables.MonthBranchTable, pillars.month, pillars.day);
     if (!position) {
-        return {};
+        return std::nullopt;
     }
-    state.officerIndex = *position;
-    return state.DayOfficerTable.at(*position);
+    const std::string& name = tables.DayOfficerTable.at(*position);
+    return DayOfficer{*position, name, isAuspiciousOfficer(name)};
 }
 
 bool isAuspiciousOfficer(std::string_view officerName)

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 
 // The term that opens Gregorian month `month` (1..12), numbered as
 // solarTermMoment numbers them: 23 (小寒) for January, 2 * month - 3 for
@@ -32,14 +32,21 @@ std::optional<std::int32_t> officerPosition(std::int32_t monthBranch, std::int32
 std::optional<std::int32_t> officerPositionOfPillars(const TextTable12& monthBranches, std::string_view monthPillar,
                                                      std::string_view dayPillar);
 
-// The officer of the date from DayOfficerTable; sets officerIndex. The fields
-// are first limited to a real date (year 100..9999, day to the month's
-// length). The pillars are those of 00:00, or of 22:59:59 on the day of month
-// of the month's opening term, so that a term before 22:59:59 already counts
-// on its own day. Should a pillar not end in a branch of MonthBranchTable
-// (an unbuilt table), the result is empty and officerIndex is left as it was.
-// Needs MonthBranchTable and DayOfficerTable built.
-std::string dayOfficer(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day);
+// A day's officer: its entry of DayOfficerTable (and OfficerAdviceTable) and
+// its name.
+struct DayOfficer {
+    std::int32_t officerIndex = 0;
+    std::string name;
+    bool auspicious = false;
+};
+
+// The officer of the date. The fields are first limited to a real date (year
+// 100..9999, day to the month's length). The pillars are those of 00:00, or
+// of 22:59:59 on the day of month of the month's opening term, so that a term
+// before 22:59:59 already counts on its own day. Empty should a pillar not
+// end in a branch of MonthBranchTable (an unbuilt table).
+std::optional<DayOfficer> dayOfficer(const CalendarTables& tables, std::int32_t year, std::int32_t month,
+                                     std::int32_t day);
 
 // Whether the month grid draws the officer as auspicious: 除, 定, 执, 危, 成 and
 // 开 are; the other six and any other text are not.

@@ -1,9 +1,5 @@
 #include "engine/lunar_cell_text.h"
 
-#include <optional>
-#include <string_view>
-
-#include "core/app_state.h"
 #include "engine/cell_text_choice.h"
 #include "engine/date_time_parts.h"
 #include "engine/gregorian_festival.h"
@@ -13,43 +9,36 @@
 #include "engine/lunar_service.h"
 #include "engine/lunar_table_date.h"
 
-namespace {
-
-void replaceWhenSet(std::string& text, std::string_view stronger)
+std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int32_t year, std::int32_t month,
+                                           std::int32_t day)
 {
-    if (!stronger.empty()) {
-        text = stronger;
-    }
-}
-
-} // namespace
-
-std::string lunarCellText(AppState& state, std::int32_t day)
-{
-    state.cellDate = makeDateTime(state.viewYear, state.viewMonth, day);
-    const std::optional<LunarTableDate> found = lunarTableDateOf(state.LunarYearTable, state.cellDate);
+    const DateTime date = makeDateTime(year, month, day);
+    const std::optional<LunarTableDate> found = lunarTableDateOf(table, date);
     if (!found) {
-        return {};
+        return std::nullopt;
     }
     const LunarDate& lunar = found->date;
-    state.cellLunar = lunar;
-
-    // A month number without a name keeps the name of the previous cell.
-    replaceWhenSet(state.cellLunarMonthName, lunarMonthNameOf(lunar.month));
-    // The term of the cell's own day: where the table's lunar date differs
-    // from the astronomical one, asking by the lunar date would put the term
-    // on another day.
-    state.cellSolarTerm = solarTermNameOnDay(state.cellDate);
-    state.cellLunarFestival = lunarFestivalName(lunar.month, lunar.day);
-    state.viewDay = day;
-    state.cellGregorianFestival = gregorianFestivalName(state.viewMonth, day, weekdayOf(state.cellDate));
-
-    state.cellText = chooseCellText({
+    LunarCellText cell;
+    cell.cellDate = date;
+    cell.cellLunar = lunar;
+    cell.cellLunarMonthName = lunarMonthNameOf(lunar.month);
+    // The term of the cell's own day: where a lunar date names another day
+    // than the table's, asking by the lunar date would put the term there.
+    cell.cellSolarTerm = solarTermNameOnDay(date);
+    cell.cellLunarFestival = lunarFestivalName(lunar.month, lunar.day);
+    cell.cellGregorianFestival = gregorianFestivalName(monthOf(date), dayOf(date), weekdayOf(date));
+    cell.cellText = chooseCellText({
         lunarDayName(lunar.day),
-        state.cellGregorianFestival,
-        lunar.day == 1 ? monthStartText(state.cellLunarMonthName, found->monthLength) : std::string{},
-        state.cellSolarTerm,
-        state.cellLunarFestival,
+        cell.cellGregorianFestival,
+        lunar.day == 1 ? monthStartText(cell.cellLunarMonthName, found->monthLength) : std::string{},
+        cell.cellSolarTerm,
+        cell.cellLunarFestival,
     });
-    return state.cellText;
+    return cell;
+}
+
+std::string lunarCellTextOf(const LunarYearRows& table, std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    const std::optional<LunarCellText> cell = lunarCellText(table, year, month, day);
+    return cell ? cell->cellText : std::string{};
 }

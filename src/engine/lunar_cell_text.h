@@ -1,17 +1,35 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-struct AppState;
+#include "core/calendar_tables.h"
+#include "core/date_time.h"
+#include "core/lunar_date.h"
 
-// The text under day `day` of viewMonth in viewYear: the lunar day name from
-// LunarYearTable, replaced on special days. From weakest to strongest: day
-// name, Gregorian festival, month-start text (正月小, 冬月大), solar term,
-// lunar festival.
-//
-// Writes cellDate, cellLunar, cellLunarMonthName, cellText, cellSolarTerm,
-// cellLunarFestival, cellGregorianFestival and viewDay. A day outside the
-// table's range (see lunarTableRange; 1881-01-30 .. 2060-12-31) gives the
-// empty text and leaves every field but cellDate as it was.
-std::string lunarCellText(AppState& state, std::int32_t day);
+// What a month cell says of its day below the day number.
+struct LunarCellText {
+    DateTime cellDate = 0;
+    LunarDate cellLunar;
+    // 正 .. 腊, the name of cellLunar's month without a leap mark.
+    std::string cellLunarMonthName;
+    // The term, the lunar and the Gregorian festival of the day, each empty
+    // when the day has none.
+    std::string cellSolarTerm;
+    std::string cellLunarFestival;
+    std::string cellGregorianFestival;
+    // The text shown: the lunar day name, replaced on special days. From
+    // weakest to strongest: day name, Gregorian festival, month-start text
+    // (正月小, 冬月大), solar term, lunar festival.
+    std::string cellText;
+};
+
+// The cell text of day `day` of month `month` of `year`, the lunar date taken
+// from LunarYearTable. Empty for a day outside the table's range (see
+// lunarTableRange; 1881-01-30 .. 2060-12-31).
+std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int32_t year, std::int32_t month,
+                                           std::int32_t day);
+
+// The shown text alone; the empty text outside the table's range.
+std::string lunarCellTextOf(const LunarYearRows& table, std::int32_t year, std::int32_t month, std::int32_t day);

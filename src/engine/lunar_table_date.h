@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 #include "core/date_time.h"
 #include "core/lunar_date.h"
 

@@ -5,7 +5,16 @@
 
 bool SheetData::load(const QString& templateFile)
 {
-    TemplateReading reading = readSheetTemplateFile(templateFile);
+    return take(readSheetTemplateFile(templateFile));
+}
+
+bool SheetData::loadBytes(const QByteArray& bytes)
+{
+    return take(parseSheetTemplate(bytes));
+}
+
+bool SheetData::take(TemplateReading reading)
+{
     sheetTemplate_ = std::move(reading.sheetTemplate);
     problem_ = reading.problem;
     values_.clear();

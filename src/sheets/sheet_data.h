@@ -1,6 +1,9 @@
 #pragma once
 
 #include "sheets/sheet_template.h"
+#include "sheets/sheet_template_file.h"
+
+#include <QByteArray>
 
 #include <QImage>
 #include <QString>
@@ -25,6 +28,9 @@ public:
     // the data source holds no template and no values, and the problem tells
     // why.
     bool load(const QString& templateFile);
+
+    // The same from the template file's bytes.
+    bool loadBytes(const QByteArray& bytes);
     bool isLoaded() const { return sheetTemplate_.has_value(); }
     const QString& problem() const { return problem_; }
 
@@ -43,6 +49,7 @@ public:
     const CellValues& cellValues() const { return values_; }
 
 private:
+    bool take(TemplateReading reading);
     CellValue* valueAt(int row, int column);
     const CellValue* valueAt(int row, int column) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/month_page.h"
+
 #include <QColor>
 
 // The colours the calendar writes its texts and marks in, shared so that a
@@ -17,10 +19,28 @@ inline const QColor orange{255, 128, 0};
 inline const QColor silver{192, 192, 192};
 inline const QColor panelGrey{245, 245, 245};
 
+inline QColor ofInk(Ink ink)
+{
+    switch (ink) {
+    case Ink::Special:
+    case Ink::Sunday:
+        return red;
+    case Ink::Saturday:
+        return blue;
+    case Ink::StemBranch:
+        return navy;
+    case Ink::Auspicious:
+        return orange;
+    case Ink::Plain:
+        break;
+    }
+    return black;
+}
+
 // Sunday (column 0) red, Saturday (column 6) blue, the weekdays black.
 inline QColor ofWeekdayColumn(int column)
 {
-    return column == 0 ? red : column == 6 ? blue : black;
+    return ofInk(inkOfWeekdayColumn(column));
 }
 
 } // namespace calendarColor

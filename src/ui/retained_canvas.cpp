@@ -1,5 +1,6 @@
 #include "ui/retained_canvas.h"
 
+#include "ui/canvas_primitives.h"
 #include "ui/picture_bytes.h"
 #include "ui/song_font.h"
 
@@ -7,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QRectF>
 #include <QtMath>
@@ -16,10 +16,6 @@
 #include <utility>
 
 namespace {
-
-// SimSun's ascent is 220/256 of its em: the top of a text lies this far
-// above its baseline, and every face standing in for it is placed the same way.
-constexpr qreal songAscentPerEm = 220.0 / 256.0;
 
 constexpr qreal largestBackingScale = 8.0;
 
@@ -51,20 +47,6 @@ QImage rebuiltBacking(const QImage& previous, QSize logical, qreal scale, const 
         painter.drawImage(QPointF(0, 0), previous);
     }
     return image;
-}
-
-// Text of a face without a bold style of its own, thickened as FreeType
-// thickens it on an unscaled screen (by a 24th of the em), which Qt leaves
-// undone on a scaled surface.
-void drawEmboldened(QPainter& painter, QPoint baseline, const QString& text, const QFont& font,
-                    const QColor& color)
-{
-    QPainterPath outline;
-    outline.addText(baseline, font, text);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline, color);
-    painter.strokePath(outline,
-                       QPen(color, font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 } // namespace
@@ -137,7 +119,10 @@ void RetainedCanvas::clearClipRect()
 
 void RetainedCanvas::clear()
 {
-    paintOnBacking(rect(), [this](QPainter& painter) { painter.fillRect(rect(), backgroundColor_); });
+    paint([this](QPainter& painter) {
+        painter.fillRect(rect(), backgroundColor_);
+        return rect();
+    });
 }
 
 void RetainedCanvas::clearRect(int x, int y, int width, int height)
@@ -146,60 +131,25 @@ void RetainedCanvas::clearRect(int x, int y, int width, int height)
     if (width < 1 || height < 1)
         return;
     const QRect area(x, y, width, height);
-    paintOnBacking(area, [&](QPainter& painter) { painter.fillRect(area, backgroundColor_); });
+    paint([&](QPainter& painter) {
+        painter.fillRect(area, backgroundColor_);
+        return area;
+    });
 }
 
 void RetainedCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
-    x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
-    const QRect covered(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                        QPoint(std::max(x1, x2), std::max(y1, y2)));
-    paintOnBacking(covered, [&](QPainter& painter) {
-        if (x1 == x2 && y1 == y2) {
-            painter.fillRect(QRect(x1, y1, 1, 1), penColor_);
-            return;
-        }
-        // Through the pixel centres with square caps, so that the line covers
-        // whole logical pixels, both ends included, at any backing scale.
-        painter.setPen(QPen(penColor_, 1, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
-    });
+    paint([&](QPainter& painter) { return drawLineOn(painter, x1, y1, x2, y2, penColor_); });
 }
 
 void RetainedCanvas::drawRectangle(int x1, int y1, int x2, int y2)
 {
-    x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
-    const QRect outline =
-        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
-    if (outline.isEmpty())
-        return;
-    paintOnBacking(outline, [&](QPainter& painter) {
-        painter.fillRect(outline, penColor_);
-        const QRect inside = outline.adjusted(1, 1, -1, -1);
-        if (!inside.isEmpty())
-            painter.fillRect(inside, brushColor_);
-    });
+    paint([&](QPainter& painter) { return drawRectangleOn(painter, x1, y1, x2, y2, penColor_, brushColor_); });
 }
 
 void RetainedCanvas::drawText(int x, int y, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    x = bounded(x), y = bounded(y);
-    const QPoint baseline(x, y + qRound(fontPixelSize_ * songAscentPerEm));
-    // Strokes may reach outside the em box (a stand-in face, an accent), so
-    // the ink's own bounds count as well.
-    const QRect inked = metrics_.boundingRect(text).translated(baseline).united(
-        QRect(x, y, metrics_.horizontalAdvance(text), fontPixelSize_));
-    paintOnBacking(inked, [&](QPainter& painter) {
-        if (fontBold_ && !songFaceHasBold() && backing_.devicePixelRatio() != 1) {
-            drawEmboldened(painter, baseline, text, font_, textColor_);
-            return;
-        }
-        painter.setFont(font_);
-        painter.setPen(textColor_);
-        painter.drawText(baseline, text);
-    });
+    paint([&](QPainter& painter) { return drawTextOn(painter, x, y, text, font_, metrics_, textColor_); });
 }
 
 int RetainedCanvas::textWidth(const QString& text) const
@@ -218,7 +168,10 @@ void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QIma
     if (picture.isNull() || width < 1 || height < 1)
         return;
     const QRect area(x, y, width, height);
-    paintOnBacking(area, [&](QPainter& painter) { painter.drawImage(area, picture); });
+    paint([&](QPainter& painter) {
+        painter.drawImage(area, picture);
+        return area;
+    });
 }
 
 void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QPixmap& picture)
@@ -227,7 +180,10 @@ void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QPix
     if (picture.isNull() || width < 1 || height < 1)
         return;
     const QRect area(x, y, width, height);
-    paintOnBacking(area, [&](QPainter& painter) { painter.drawPixmap(area, picture); });
+    paint([&](QPainter& painter) {
+        painter.drawPixmap(area, picture);
+        return area;
+    });
 }
 
 bool RetainedCanvas::drawPicture(int x, int y, int width, int height, const QByteArray& pictureBytes)
@@ -315,18 +271,19 @@ void RetainedCanvas::matchBackingToWidget()
         chooseFont();
 }
 
-void RetainedCanvas::paintOnBacking(const QRect& changed, const std::function<void(QPainter&)>& draw)
+void RetainedCanvas::paint(const std::function<QRect(QPainter&)>& draw)
 {
     // A resize of a hidden widget reaches resizeEvent only when it is shown;
     // drawing must already use the new size.
     matchBackingToWidget();
     if (backing_.isNull())
         return;
+    QRect changed;
     {
         QPainter painter(&backing_);
         if (clip_)
             painter.setClipRect(*clip_);
-        draw(painter);
+        changed = draw(painter);
     }
     // Only the changed part is repainted: the frame canvas covers the whole
     // window and is drawn on at every pointer move. The margin covers

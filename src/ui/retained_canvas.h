@@ -83,6 +83,10 @@ public:
     void drawPicture(int x, int y, int width, int height, const QPixmap& picture);
     bool drawPicture(int x, int y, int width, int height, const QByteArray& pictureBytes);
 
+    // Runs `draw` on the backing image, within the clip rectangle when one is
+    // set, and repaints the logical area `draw` returns as the one it touched.
+    void paint(const std::function<QRect(QPainter&)>& draw);
+
     // What is drawn, as an image of the canvas's logical size times `scale`
     // pixels whose device pixel ratio is `scale`. A scale that is not a
     // positive number gives a null image.
@@ -112,9 +116,6 @@ private:
     qreal wantedBackingScale() const;
     void chooseFont();
     void matchBackingToWidget();
-    // Runs `draw` on the backing image and repaints `changed`, the logical
-    // area it may have touched.
-    void paintOnBacking(const QRect& changed, const std::function<void(QPainter&)>& draw);
 
     QImage backing_;
     qreal minimumBackingScale_ = 1.0;

@@ -8,6 +8,8 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 namespace {
 
 const QString separator(28, QLatin1Char('='));
@@ -23,20 +25,19 @@ template <typename Table> QString entryOf(const Table& table, int entry)
 
 } // namespace
 
-QString adviceText(const AppState& state, int officer, int mansion)
+QString adviceText(const CalendarTables& tables, int officer, int mansion)
 {
-    return entryOf(state.OfficerAdviceTable, officer) + '\n' + separator + '\n' +
-        entryOf(state.MansionVerseTable, mansion);
+    return entryOf(tables.OfficerAdviceTable, officer) + '\n' + separator + '\n' +
+        entryOf(tables.MansionVerseTable, mansion);
 }
 
-void writeAdvicePanel(AppState& state, int day)
+void writeAdvicePanel(AppState& state, std::int32_t month, std::int32_t day)
 {
     const DisplayOptions options = displayOptionsOf(*state.mainWindow);
     if (!options.officer && !options.mansion)
         return;
-    if (!options.mansion)
-        dayMansion(state, state.viewYear, state.viewMonth, day);
-    if (!options.officer)
-        dayOfficer(state, state.viewYear, state.viewMonth, day);
-    state.mainWindow->textPanel->setPlainText(adviceText(state, state.officerIndex, state.mansionIndex));
+    const std::optional<DayOfficer> officer = dayOfficer(state.tables, state.viewYear, month, day);
+    const DayMansion mansion = dayMansion(state.tables, state.viewYear, month, day);
+    state.mainWindow->textPanel->setPlainText(
+        adviceText(state.tables, officer ? officer->officerIndex : 0, mansion.mansionIndex));
 }

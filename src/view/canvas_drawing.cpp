@@ -1,44 +1,72 @@
 #include "view/canvas_drawing.h"
 
+#include "ui/canvas_primitives.h"
 #include "ui/retained_canvas.h"
 #include "ui/song_font.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+
+#include <map>
+#include <utility>
 
 namespace {
 
-struct ItemPainter {
-    RetainedCanvas& canvas;
-
-    void operator()(const FilledRectItem& item) const
+// Paints the items with fonts looked up once for each size and weight: a
+// month page draws some two hundred texts in two or three fonts.
+class ItemPainter {
+public:
+    explicit ItemPainter(QPainter& painter)
+        : painter_(painter)
     {
-        canvas.setPenColor(item.outline);
-        canvas.setBrushColor(item.fill);
-        canvas.drawRectangle(item.x1, item.y1, item.x2, item.y2);
     }
 
-    void operator()(const LineItem& item) const
+    QRect operator()(const FilledRectItem& item) const
     {
-        canvas.setPenColor(item.color);
-        canvas.drawLine(item.from.x(), item.from.y(), item.to.x(), item.to.y());
+        return drawRectangleOn(painter_, item.x1, item.y1, item.x2, item.y2, item.outline, item.fill);
     }
 
-    void operator()(const TextItem& item) const
+    QRect operator()(const LineItem& item) const
     {
-        canvas.setFontPixelSize(item.font.pixelSize);
-        canvas.setFontBold(item.font.bold);
-        canvas.setTextColor(item.color);
-        canvas.drawText(item.position.x(), item.position.y(), item.text);
+        return drawLineOn(painter_, item.from.x(), item.from.y(), item.to.x(), item.to.y(), item.color);
     }
+
+    QRect operator()(const TextItem& item)
+    {
+        const auto& [font, metrics] = fontOf(item.font);
+        return drawTextOn(painter_, item.position.x(), item.position.y(), item.text, font, metrics, item.color);
+    }
+
+private:
+    const std::pair<QFont, QFontMetrics>& fontOf(const CanvasFont& wanted)
+    {
+        const std::pair key{wanted.pixelSize, wanted.bold};
+        auto found = fonts_.find(key);
+        if (found == fonts_.end()) {
+            const QFont font = songFont(wanted.pixelSize, wanted.bold, painter_.device()->devicePixelRatioF());
+            found = fonts_.emplace(key, std::pair{font, QFontMetrics(font)}).first;
+        }
+        return found->second;
+    }
+
+    QPainter& painter_;
+    std::map<std::pair<int, bool>, std::pair<QFont, QFontMetrics>> fonts_;
 };
 
 } // namespace
 
+QRect paintDrawing(QPainter& painter, const CanvasDrawing& drawing)
+{
+    ItemPainter itemPainter(painter);
+    QRect touched;
+    for (const DrawItem& item : drawing)
+        touched |= std::visit(itemPainter, item);
+    return touched;
+}
+
 void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing)
 {
-    const ItemPainter painter{canvas};
-    for (const DrawItem& item : drawing)
-        std::visit(painter, item);
+    canvas.paint([&drawing](QPainter& painter) { return paintDrawing(painter, drawing); });
 }
 
 void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing, const QRect& clip)

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+class QPainter;
 class RetainedCanvas;
 
 // What the month view draws, as data: the painters compute a list of items
@@ -60,8 +61,13 @@ struct TextItem {
 using DrawItem = std::variant<FilledRectItem, LineItem, TextItem>;
 using CanvasDrawing = std::vector<DrawItem>;
 
-// Draws the items in order. The canvas keeps the colours and font of the
-// last item of each kind, as its drawing state always does.
+// Draws the items in order, each in its own colours and font, on any
+// painter: the window's canvas, an off-screen page, a sheet. Returns the
+// area the items may have touched.
+QRect paintDrawing(QPainter& painter, const CanvasDrawing& drawing);
+
+// The same on the window's retained canvas, whose own drawing state (pen,
+// colours, font) the items leave as it was.
 void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing);
 
 // The same, nothing drawn outside `clip`.

@@ -1,9 +1,8 @@
 #include "view/canvas_header.h"
 
 #include "core/app_state.h"
-#include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
-#include "engine/lunar_service.h"
+#include "engine/month_page.h"
 #include "ui/calendar_colors.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
@@ -20,20 +19,19 @@ void addLine(CanvasDrawing& drawing, int x1, int y1, int x2, int y2)
     drawing.push_back(LineItem{{x1, y1}, {x2, y2}, silver});
 }
 
-QString titleText(std::int32_t year, std::int32_t month)
+QString titleText(const MonthPage& page)
 {
-    const StemBranchNames names = stemBranchNames(makeDateTime(year, month, 13));
     return QStringLiteral("%1年  %2%3%4月  %5")
-        .arg(year)
-        .arg(QString::fromStdString(names.year))
+        .arg(page.year)
+        .arg(QString::fromStdString(page.yearPillar))
         .arg(QString(24, QLatin1Char(' ')))
-        .arg(month)
-        .arg(QString::fromStdString(names.month));
+        .arg(page.month)
+        .arg(QString::fromStdString(page.monthPillar));
 }
 
-void addTitleBand(CanvasDrawing& drawing, const AppState& state, int columns, int cellWidth)
+void addTitleBand(CanvasDrawing& drawing, const MonthPage& page, int columns, int cellWidth)
 {
-    drawing.push_back(TextItem{{10, 10}, titleText(state.viewYear, state.viewMonth), red, titleFont});
+    drawing.push_back(TextItem{{10, 10}, titleText(page), red, titleFont});
     for (int i = 0; i <= columns; ++i) {
         const bool outer = i == 0 || i == columns;
         addLine(drawing, i * cellWidth, outer ? 0 : bandHeight, i * cellWidth, 2 * bandHeight);
@@ -56,14 +54,15 @@ void addWeekdayNames(CanvasDrawing& drawing, int top, int cellWidth)
     }
 }
 
-void addGridLines(CanvasDrawing& drawing, const AppState& state, int canvasWidth, CellSize cell)
+void addGridLines(CanvasDrawing& drawing, const PageLayout& layout)
 {
-    const int top = state.headerHeight;
-    const int bottom = top + state.gridRows * cell.height;
-    for (int i = 0; i <= state.gridColumns; ++i)
+    const CellSize cell = layout.cell;
+    const int top = layout.headerHeight;
+    const int bottom = top + layout.rows * cell.height;
+    for (int i = 0; i <= layout.columns; ++i)
         addLine(drawing, i * cell.width, top, i * cell.width, bottom);
-    for (int j = 0; j <= state.gridRows; ++j)
-        addLine(drawing, 0, top + j * cell.height, canvasWidth - 1, top + j * cell.height);
+    for (int j = 0; j <= layout.rows; ++j)
+        addLine(drawing, 0, top + j * cell.height, layout.width - 1, top + j * cell.height);
 }
 
 } // namespace
@@ -75,19 +74,32 @@ CellSize cellSizeOf(int canvasWidth, int canvasHeight, int headerHeight, int col
     return {canvasWidth / columns, (canvasHeight - headerHeight) / rows};
 }
 
-CanvasDrawing canvasHeaderDrawing(const AppState& state, int canvasWidth, CellSize cell)
+PageLayout windowPageLayout(const AppState& state, int canvasWidth)
 {
+    return {canvasWidth, state.headerHeight, state.gridColumns, state.gridRows, {state.cellWidth, state.cellHeight}};
+}
+
+PageLayout sheetPageLayout(int width, int height)
+{
+    constexpr int columns = 7;
+    constexpr int rows = 6;
+    return {width, 2 * bandHeight, columns, rows, cellSizeOf(width, height, 2 * bandHeight, columns, rows)};
+}
+
+CanvasDrawing canvasHeaderDrawing(const PageLayout& layout, const MonthPage* titled)
+{
+    const CellSize cell = layout.cell;
     CanvasDrawing drawing;
-    if (state.sheetMode != 0) {
-        addTitleBand(drawing, state, state.gridColumns, cell.width);
+    if (titled != nullptr) {
+        addTitleBand(drawing, *titled, layout.columns, cell.width);
     } else {
-        for (int i = 0; i <= state.gridColumns; ++i)
+        for (int i = 0; i <= layout.columns; ++i)
             addLine(drawing, i * cell.width, 0, i * cell.width, bandHeight);
     }
-    addLine(drawing, 0, 0, canvasWidth - 1, 0);
-    addLine(drawing, 0, bandHeight, canvasWidth - 1, bandHeight);
-    addWeekdayNames(drawing, state.sheetMode != 0 ? bandHeight : 0, cell.width);
-    addGridLines(drawing, state, canvasWidth, cell);
+    addLine(drawing, 0, 0, layout.width - 1, 0);
+    addLine(drawing, 0, bandHeight, layout.width - 1, bandHeight);
+    addWeekdayNames(drawing, titled != nullptr ? bandHeight : 0, cell.width);
+    addGridLines(drawing, layout);
     return drawing;
 }
 
@@ -98,5 +110,5 @@ void paintCanvasHeader(AppState& state)
         cellSizeOf(canvas.width(), canvas.height(), state.headerHeight, state.gridColumns, state.gridRows);
     state.cellWidth = cell.width;
     state.cellHeight = cell.height;
-    paintDrawing(canvas, canvasHeaderDrawing(state, canvas.width(), cell));
+    paintDrawing(canvas, canvasHeaderDrawing(windowPageLayout(state, canvas.width())));
 }

@@ -3,6 +3,7 @@
 #include "view/canvas_drawing.h"
 
 struct AppState;
+struct MonthPage;
 
 // The fixed parts of the date canvas: the weekday band, the grid lines of the
 // day cells and, in sheet mode, the title band with the year, the month and
@@ -19,9 +20,26 @@ struct CellSize {
 };
 CellSize cellSizeOf(int canvasWidth, int canvasHeight, int headerHeight, int columns, int rows);
 
-// The header and grid of a canvas of the given width for the state's grid,
-// mode and shown month, with cells of `cell` size.
-CanvasDrawing canvasHeaderDrawing(const AppState& state, int canvasWidth, CellSize cell);
+// Where a month page lies on a canvas: its width, the header above the cells
+// (the weekday band, below a title band on a sheet), the grid and its cells.
+struct PageLayout {
+    int width = 0;
+    int headerHeight = 0;
+    int columns = 7;
+    int rows = 6;
+    CellSize cell;
+};
+
+// The window's canvas: the weekday band alone above the cells.
+PageLayout windowPageLayout(const AppState& state, int canvasWidth);
+
+// A page of a printed sheet, `width` x `height`: a title band above the
+// weekday band.
+PageLayout sheetPageLayout(int width, int height);
+
+// The header and grid lines of a page; with `titled`, a sheet page's title
+// band of that month above the weekday band.
+CanvasDrawing canvasHeaderDrawing(const PageLayout& layout, const MonthPage* titled = nullptr);
 
 // Fixes cellWidth and cellHeight from the date canvas's size and draws the
 // header over what the canvas holds. The grid lines stay silver in the pen,

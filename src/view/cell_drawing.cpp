@@ -1,14 +1,10 @@
 #include "view/cell_drawing.h"
 
-#include "engine/lunar_day_name.h"
 #include "ui/calendar_colors.h"
 
 namespace {
 
-using calendarColor::black;
 using calendarColor::navy;
-using calendarColor::orange;
-using calendarColor::red;
 using calendarColor::silver;
 
 // Positions are worked out in real numbers and truncated toward zero.
@@ -27,36 +23,44 @@ int dayNumberX(const CellPlace& place, const QString& number, const DisplayOptio
     return number.size() == 1 ? truncated(place.x0 + width / 2 + 10) : place.x0 + 10;
 }
 
-void addAlmanacMarks(CanvasDrawing& drawing, const CellContent& content, const CellPlace& place,
+QString qText(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Ink inkOfMark(bool auspicious)
+{
+    return auspicious ? Ink::Auspicious : Ink::Plain;
+}
+
+void addAlmanacMarks(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace& place,
                      const DisplayOptions& options)
 {
     if (options.stemBranch)
-        drawing.push_back(
-            TextItem{{place.x0 + 35, place.y0 + 2}, QString::fromStdString(content.pillar), navy, smallFont});
-    if (options.officer)
+        drawing.push_back(TextItem{{place.x0 + 35, place.y0 + 2}, qText(cell.pillar), navy, smallFont});
+    if (options.officer && cell.officer)
         drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 18},
-                                   QString::fromStdString(content.officer),
-                                   content.officerAuspicious ? orange : black,
+                                   qText(cell.officer->name),
+                                   calendarColor::ofInk(inkOfMark(cell.officer->auspicious)),
                                    smallFont});
-    if (options.mansion)
+    if (options.mansion && cell.mansion)
         drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 34},
-                                   QString::fromStdString(content.mansion),
-                                   content.mansionAuspicious ? orange : black,
+                                   qText(cell.mansion->name),
+                                   calendarColor::ofInk(inkOfMark(cell.mansion->auspicious)),
                                    smallFont});
 }
 
-void addLunarText(CanvasDrawing& drawing, const CellContent& content, const CellPlace& place,
+void addLunarText(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace& place,
                   const DisplayOptions& options)
 {
-    if (content.lunarText.empty())
+    if (cell.lunarText.empty())
         return;
-    const QString text = QString::fromStdString(content.lunarText);
+    const QString text = qText(cell.lunarText);
     // With an officer or mansion column the text keeps to the left of it.
     const int x = options.officer || options.mansion
         ? place.x0 + 3
         : truncated(place.x0 + (place.width - static_cast<double>(smallFontWidth(text))) / 2);
-    drawing.push_back(
-        TextItem{{x, place.y0 + 26}, text, isSpecialLunarText(content.lunarText) ? red : black, smallFont});
+    drawing.push_back(TextItem{{x, place.y0 + 26}, text, calendarColor::ofInk(cell.lunarInk), smallFont});
 }
 
 } // namespace
@@ -74,20 +78,20 @@ QRect cellInside(const CellPlace& place)
     return {place.x0 + 1, place.y0 + 1, place.width - 1, place.height - 1};
 }
 
-CanvasDrawing cellDrawing(const CellContent& content, const CellPlace& place, const DisplayOptions& options,
+CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const DisplayOptions& options,
                           std::optional<QColor> fill)
 {
     CanvasDrawing drawing;
     if (fill)
         drawing.push_back(FilledRectItem{place.x0 + 1, place.y0 + 1, place.x0 + place.width,
                                          place.y0 + place.height, *fill, silver});
-    const QString number = QString::number(content.day);
+    const QString number = QString::number(cell.day);
     drawing.push_back(TextItem{{dayNumberX(place, number, options), place.y0 + 2},
                                number,
-                               calendarColor::ofWeekdayColumn(place.column),
+                               calendarColor::ofInk(cell.dayInk),
                                dayNumberFont});
-    if (content.almanacYear)
-        addAlmanacMarks(drawing, content, place, options);
-    addLunarText(drawing, content, place, options);
+    if (cell.almanacYear)
+        addAlmanacMarks(drawing, cell, place, options);
+    addLunarText(drawing, cell, place, options);
     return drawing;
 }

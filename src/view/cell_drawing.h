@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/display_options.h"
+#include "engine/month_page.h"
 #include "view/canvas_drawing.h"
-#include "view/cell_content.h"
-#include "view/display_options.h"
 
 #include <optional>
 
@@ -31,5 +31,5 @@ inline const QColor plainFill{255, 255, 255};
 // The items of one day cell in drawing order: the filled inside when `fill`
 // is given, the day number, then the stem-branch name, officer and mansion
 // as the options and the year allow, and the lunar text.
-CanvasDrawing cellDrawing(const CellContent& content, const CellPlace& place, const DisplayOptions& options,
+CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const DisplayOptions& options,
                           std::optional<QColor> fill);

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "engine/display_options.h"
+
 class MainWindow;
 
-// The three extra lines a day cell may show, as their check boxes stand.
-struct DisplayOptions {
-    bool stemBranch = false;
-    bool officer = false;
-    bool mansion = false;
-
-    friend bool operator==(const DisplayOptions&, const DisplayOptions&) = default;
-};
-
+// The options as their check boxes stand.
 DisplayOptions displayOptionsOf(const MainWindow& window);

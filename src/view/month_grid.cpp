@@ -4,6 +4,8 @@
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
+#include "view/display_options.h"
+#include "view/month_page_drawing.h"
 
 namespace {
 
@@ -48,16 +50,8 @@ void paintMonth(AppState& state, std::int32_t year, std::int32_t month, std::int
     state.viewMonth = month;
     state.viewDay = chosen;
     state.selectedDay = chosen;
-    const std::int32_t firstWeekday = firstWeekdayOfMonth(state, year, month);
-    const std::int32_t days = daysInMonth(year, month);
     RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
-    for (std::int32_t day = 1; day <= days; ++day) {
-        // The options are read for every cell, as a user may tick one while a
-        // month is painted.
-        const DisplayOptions options = displayOptionsOf(*state.mainWindow);
-        const CellContent content = fetchCellContent(state, day, options);
-        const std::optional<QColor> fill = day == chosen ? std::optional(highlightFill) : std::nullopt;
-        const CellPlace place = dayCellPlace(state, firstWeekday, day);
-        paintDrawing(canvas, cellDrawing(content, place, options, fill), cellInside(place));
-    }
+    const MonthPage page = monthPage(state.tables, year, month, displayOptionsOf(*state.mainWindow));
+    for (const ClippedDrawing& cell : dayCellsDrawing(page, windowPageLayout(state, canvas.width()), chosen))
+        paintDrawing(canvas, cell.items, cell.clip);
 }

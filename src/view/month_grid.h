@@ -1,6 +1,5 @@
 #pragma once
 
-#include "view/cell_content.h"
 #include "view/cell_drawing.h"
 
 #include <cstdint>

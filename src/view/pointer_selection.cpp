@@ -2,12 +2,14 @@
 
 #include "core/app_state.h"
 #include "engine/date_time_parts.h"
+#include "engine/month_page.h"
 #include "ui/entry_boxes.h"
 #include "ui/main_window.h"
 #include "ui/pending_events.h"
 #include "ui/spin_edit.h"
 #include "view/advice_panel.h"
 #include "view/cell_drawing.h"
+#include "view/display_options.h"
 #include "view/month_grid.h"
 
 #include <QRadioButton>
@@ -46,7 +48,6 @@ void onDateCanvasPress(AppState& state, int x, int y)
     if (day == state.selectedDay)
         return;
     state.viewDay = day;
-    state.clickedDay = day;
     selectDay(state, state.viewYear, state.viewMonth, day);
 }
 
@@ -57,7 +58,7 @@ void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int3
     moveSelection(state, month, day);
     MainWindow& window = *state.mainWindow;
     if (window.gregorianRadio->isChecked())
-        window.dayBox->setText(QString::number(state.clickedDay));
+        window.dayBox->setText(QString::number(day));
     if (window.lunarRadio->isChecked()) {
         // The pressed day's whole lunar date: its lunar day alone, read with
         // the month in the boxes, would name another day.
@@ -71,9 +72,10 @@ void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int3
 
 void moveSelection(AppState& state, std::int32_t month, std::int32_t day)
 {
-    state.paintingSelection = 1;
     paintDayCell(state, month, day, highlightFill);
-    state.paintingSelection = 0;
+    // The advice of the day the highlight moved to, the only place it is shown.
+    if (isDayOfMonth(state.viewYear, month, day) && isAlmanacYear(state.viewYear))
+        writeAdvicePanel(state, month, day);
     if (day != state.selectedDay) {
         processPendingEvents();
         paintDayCell(state, month, state.selectedDay, plainFill);
@@ -90,10 +92,7 @@ void paintDayCell(AppState& state, std::int32_t month, std::int32_t day, const Q
     if (!isDayOfMonth(state.viewYear, month, day))
         return;
     const DisplayOptions options = displayOptionsOf(*state.mainWindow);
-    const CellContent content = fetchCellContent(state, day, options);
-    if (state.paintingSelection == 1 && content.almanacYear)
-        writeAdvicePanel(state, day);
+    const MonthCell cell = monthCell(state.tables, state.viewYear, month, day, options);
     const CellPlace place = dayCellPlace(state, firstWeekday, day);
-    paintDrawing(*state.mainWindow->dateCanvas, cellDrawing(content, place, options, fill),
-                 cellInside(place));
+    paintDrawing(*state.mainWindow->dateCanvas, cellDrawing(cell, place, options, fill), cellInside(place));
 }

@@ -22,11 +22,9 @@ void onDateCanvasPress(AppState& state, int x, int y);
 void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day);
 
 // Moves the highlight from selectedDay to day `day` of `month` of viewYear by
-// repainting just those two cells, writing the advice panel while the new
-// one is painted.
+// repainting just those two cells, and writes the new day's advice panel.
 void moveSelection(AppState& state, std::int32_t month, std::int32_t day);
 
 // Repaints the cell of day `day` of `month` of viewYear with its inside
-// filled in `fill`; writes the advice panel while paintingSelection is set.
-// A day the month does not have is not drawn.
+// filled in `fill`. A day the month does not have is not drawn.
 void paintDayCell(AppState& state, std::int32_t month, std::int32_t day, const QColor& fill);

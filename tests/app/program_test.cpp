@@ -70,11 +70,11 @@ TEST_F(ProgramTest, LoopEndedAnotherWayStillReleasesOnceAndClosesTheWindow)
 
 TEST_F(ProgramTest, OpensOnTheMonthOfItsClockWithFreshTables)
 {
-    state.LunarYearTable.at(1) = "stale";
+    state.tables.LunarYearTable.at(1) = "stale";
     state.clock = [] { return makeDateTime(2031, 7, 9, 16, 45); };
     std::string firstRow;
     onceTheLoopRuns([&] {
-        firstRow = state.LunarYearTable.at(1);
+        firstRow = state.tables.LunarYearTable.at(1);
         EXPECT_EQ(state.viewYear, 2031);
         EXPECT_EQ(state.viewMonth, 7);
         EXPECT_EQ(state.selectedDay, 9);

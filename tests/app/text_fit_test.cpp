@@ -1,6 +1,8 @@
 // Every text a control can show fits the control, measured in the font in
 // force, at the scale the process runs at (QT_SCALE_FACTOR 1 and 2).
 
+#include "data/calendar_tables.h"
+#include "engine/month_page.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_month_name.h"
 #include "started_window.h"
@@ -205,14 +207,10 @@ TEST_F(TextFitTest, TheSheetTitleFitsItsBand)
     RetainedCanvas canvas;
     canvas.resize(421, 375);
     canvas.setMinimumBackingScale(3);
-    AppState sheet;
-    sheet.sheetMode = 1;
-    sheet.gridColumns = 7;
-    sheet.gridRows = 6;
+    const CalendarTables tables = calendarTables();
     for (const int month : {1, 10, 12}) {
-        sheet.viewYear = 2024;
-        sheet.viewMonth = month;
-        for (const DrawItem& item : canvasHeaderDrawing(sheet, canvas.width(), {60, 52})) {
+        const MonthPage page = monthPage(tables, 2024, month, {});
+        for (const DrawItem& item : canvasHeaderDrawing(sheetPageLayout(canvas.width(), canvas.height()), &page)) {
             const auto* text = std::get_if<TextItem>(&item);
             if (!text || !text->font.bold)
                 continue;

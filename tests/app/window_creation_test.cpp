@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -105,7 +106,9 @@ TEST_F(WindowCreationTest, RestoresTheStoredOptionsOnlyWhereTheyAreOne)
     EXPECT_FALSE(window->stemBranchOption->isChecked());
     EXPECT_TRUE(window->dayOfficerOption->isChecked());
     EXPECT_FALSE(window->mansionOption->isChecked());
-    EXPECT_FALSE(state.cellMarkText.empty()) << "the first month is painted with the officers";
+    const QImage withOfficers = window->dateCanvas->snapshot(1.0);
+    QTest::mouseClick(window->dayOfficerOption, Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_FALSE(window->dateCanvas->snapshot(1.0) == withOfficers) << "the first month is painted with the officers";
 }
 
 TEST_F(WindowCreationTest, WithNoSettingsEveryOptionStartsOff)

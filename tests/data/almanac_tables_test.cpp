@@ -15,9 +15,9 @@ class AlmanacTables : public ::testing::Test {
 protected:
     AlmanacTables()
     {
-        buildMonthBranchTable(state);
-        buildOfficerTables(state);
-        buildMansionTables(state);
+        buildMonthBranchTable(state.tables);
+        buildOfficerTables(state.tables);
+        buildMansionTables(state.tables);
     }
 
     AppState state;
@@ -38,7 +38,7 @@ TEST_F(AlmanacTables, MonthBranchesRunFromTheMonthOfSpringsBeginning)
 {
     const char* const branches[] = {"寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥", "子", "丑"};
     for (std::int32_t entry = 1; entry <= 12; ++entry) {
-        EXPECT_EQ(state.MonthBranchTable.at(entry), branches[entry - 1]) << entry;
+        EXPECT_EQ(state.tables.MonthBranchTable.at(entry), branches[entry - 1]) << entry;
     }
 }
 
@@ -46,8 +46,8 @@ TEST_F(AlmanacTables, OfficerNamesAndWhichHaveAForbiddenPart)
 {
     const char* const officers[] = {"建", "除", "满", "平", "定", "执", "破", "危", "成", "收", "开", "闭"};
     for (std::int32_t entry = 1; entry <= 12; ++entry) {
-        EXPECT_EQ(state.DayOfficerTable.at(entry), officers[entry - 1]) << entry;
-        const std::string& advice = state.OfficerAdviceTable.at(entry);
+        EXPECT_EQ(state.tables.DayOfficerTable.at(entry), officers[entry - 1]) << entry;
+        const std::string& advice = state.tables.OfficerAdviceTable.at(entry);
         EXPECT_TRUE(advice.starts_with("宜 ")) << entry;
         const bool auspicious = entry == 2 || entry == 5 || entry == 6 || entry == 8 || entry == 9 || entry == 11;
         EXPECT_EQ(advice.find("\r\n\r\n忌 ") == std::string::npos, auspicious) << entry;
@@ -56,23 +56,23 @@ TEST_F(AlmanacTables, OfficerNamesAndWhichHaveAForbiddenPart)
 
 TEST_F(AlmanacTables, AdviceTexts)
 {
-    EXPECT_EQ(state.OfficerAdviceTable.at(1),
+    EXPECT_EQ(state.tables.OfficerAdviceTable.at(1),
               "宜 上官赴任、临政亲民、安抚边境、选将出师\r\n\r\n忌 嫁取婚姻、修造动土、破土安葬");
-    EXPECT_EQ(state.OfficerAdviceTable.at(6), "宜 捕捉、攻猎、取物");
+    EXPECT_EQ(state.tables.OfficerAdviceTable.at(6), "宜 捕捉、攻猎、取物");
     // 满 and 平 keep a space before their line breaks; the others have none.
     for (std::int32_t entry = 1; entry <= 12; ++entry) {
-        const bool spaceBeforeBreak = state.OfficerAdviceTable.at(entry).find(" \r\n") != std::string::npos;
+        const bool spaceBeforeBreak = state.tables.OfficerAdviceTable.at(entry).find(" \r\n") != std::string::npos;
         EXPECT_EQ(spaceBeforeBreak, entry == 3 || entry == 4) << entry;
     }
-    EXPECT_TRUE(state.OfficerAdviceTable.at(3).ends_with("缮城郭 \r\n\r\n忌 上官赴任、临政亲民、结婚嫁取、求医疗病"));
-    EXPECT_TRUE(state.OfficerAdviceTable.at(4).starts_with("宜 装饰装修、平治道途 \r\n\r\n忌 "));
+    EXPECT_TRUE(state.tables.OfficerAdviceTable.at(3).ends_with("缮城郭 \r\n\r\n忌 上官赴任、临政亲民、结婚嫁取、求医疗病"));
+    EXPECT_TRUE(state.tables.OfficerAdviceTable.at(4).starts_with("宜 装饰装修、平治道途 \r\n\r\n忌 "));
 }
 
 TEST_F(AlmanacTables, AdviceByteLengths)
 {
     const std::int32_t widths[] = {76, 73, 143, 151, 27, 19, 154, 37, 87, 150, 167, 156};
     for (std::int32_t entry = 1; entry <= 12; ++entry) {
-        EXPECT_EQ(gbkWidth(state.OfficerAdviceTable.at(entry)), widths[entry - 1]) << entry;
+        EXPECT_EQ(gbkWidth(state.tables.OfficerAdviceTable.at(entry)), widths[entry - 1]) << entry;
     }
 }
 
@@ -84,9 +84,9 @@ TEST_F(AlmanacTables, MansionNamesFlagsAndVerses)
     const std::int32_t flags[] = {0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1,
                                   1, 1, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 1, 0};
     for (std::int32_t entry = 1; entry <= 28; ++entry) {
-        EXPECT_EQ(state.MansionTable.at(entry), names[entry - 1]) << entry;
-        EXPECT_EQ(state.MansionGoodFlags.at(entry), flags[entry - 1]) << entry;
-        EXPECT_EQ(gbkWidth(state.MansionVerseTable.at(entry)), entry == 22 ? 52 : 64) << entry;
+        EXPECT_EQ(state.tables.MansionTable.at(entry), names[entry - 1]) << entry;
+        EXPECT_EQ(state.tables.MansionGoodFlags.at(entry), flags[entry - 1]) << entry;
+        EXPECT_EQ(gbkWidth(state.tables.MansionVerseTable.at(entry)), entry == 22 ? 52 : 64) << entry;
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(AlmanacTables, VersesAreFourSevenCharacterClausesExceptEntry22)
         if (entry == 22) {
             continue;
         }
-        const std::string& verse = state.MansionVerseTable.at(entry);
+        const std::string& verse = state.tables.MansionVerseTable.at(entry);
         std::string_view rest = verse;
         for (const char* ending : {"，", "，", "，", "。"}) {
             const std::string_view clause = gbkLeft(rest, 14);
@@ -106,39 +106,39 @@ TEST_F(AlmanacTables, VersesAreFourSevenCharacterClausesExceptEntry22)
         }
         EXPECT_TRUE(rest.empty()) << entry;
     }
-    EXPECT_EQ(state.MansionVerseTable.at(22), "井宿就象一张迎头之网，又如一片无底汪洋，故井宿多凶。");
+    EXPECT_EQ(state.tables.MansionVerseTable.at(22), "井宿就象一张迎头之网，又如一片无底汪洋，故井宿多凶。");
 }
 
 TEST_F(AlmanacTables, VersesNameTheirMansionsTheirOwnWay)
 {
-    EXPECT_TRUE(state.MansionVerseTable.at(7).starts_with("箕宿"));
-    EXPECT_TRUE(state.MansionVerseTable.at(18).starts_with("昴宿"));
-    EXPECT_TRUE(state.MansionVerseTable.at(20).starts_with("觜宿"));
-    EXPECT_EQ(state.MansionVerseTable.at(1), "角宿值日不非轻，祭祀婚姻事不成，埋葬若还逢此日，三年之内有灾惊。");
-    EXPECT_EQ(state.MansionVerseTable.at(28), "轸宿凶星不敢当，人离财散有消亡，葬埋婚姻皆不利，朝朝日日有惊慌。");
+    EXPECT_TRUE(state.tables.MansionVerseTable.at(7).starts_with("箕宿"));
+    EXPECT_TRUE(state.tables.MansionVerseTable.at(18).starts_with("昴宿"));
+    EXPECT_TRUE(state.tables.MansionVerseTable.at(20).starts_with("觜宿"));
+    EXPECT_EQ(state.tables.MansionVerseTable.at(1), "角宿值日不非轻，祭祀婚姻事不成，埋葬若还逢此日，三年之内有灾惊。");
+    EXPECT_EQ(state.tables.MansionVerseTable.at(28), "轸宿凶星不敢当，人离财散有消亡，葬埋婚姻皆不利，朝朝日日有惊慌。");
 }
 
 TEST_F(AlmanacTables, LookingUpTheSameTextInTwoTables)
 {
-    EXPECT_EQ(firstEntryOf(state.DayOfficerTable, "危"), 8);
-    EXPECT_EQ(firstEntryOf(state.MansionTable, "危"), 12);
-    EXPECT_EQ(firstEntryOf(state.MonthBranchTable, "子"), 11);
-    EXPECT_EQ(firstEntryOf(state.MonthBranchTable, "丑"), 12);
+    EXPECT_EQ(firstEntryOf(state.tables.DayOfficerTable, "危"), 8);
+    EXPECT_EQ(firstEntryOf(state.tables.MansionTable, "危"), 12);
+    EXPECT_EQ(firstEntryOf(state.tables.MonthBranchTable, "子"), 11);
+    EXPECT_EQ(firstEntryOf(state.tables.MonthBranchTable, "丑"), 12);
 }
 
 TEST_F(AlmanacTables, BuildingReplacesWhateverTheTablesHeld)
 {
-    state.MonthBranchTable.at(1).clear();
-    state.OfficerAdviceTable.at(12).clear();
-    state.MansionGoodFlags.at(2) = 0;
-    state.MansionVerseTable.at(28).clear();
-    buildMonthBranchTable(state);
-    buildOfficerTables(state);
-    buildMansionTables(state);
-    EXPECT_EQ(state.MonthBranchTable.at(1), "寅");
-    EXPECT_TRUE(state.OfficerAdviceTable.at(12).starts_with("宜 筑堤"));
-    EXPECT_EQ(state.MansionGoodFlags.at(2), 1);
-    EXPECT_TRUE(state.MansionVerseTable.at(28).starts_with("轸宿"));
+    state.tables.MonthBranchTable.at(1).clear();
+    state.tables.OfficerAdviceTable.at(12).clear();
+    state.tables.MansionGoodFlags.at(2) = 0;
+    state.tables.MansionVerseTable.at(28).clear();
+    buildMonthBranchTable(state.tables);
+    buildOfficerTables(state.tables);
+    buildMansionTables(state.tables);
+    EXPECT_EQ(state.tables.MonthBranchTable.at(1), "寅");
+    EXPECT_TRUE(state.tables.OfficerAdviceTable.at(12).starts_with("宜 筑堤"));
+    EXPECT_EQ(state.tables.MansionGoodFlags.at(2), 1);
+    EXPECT_TRUE(state.tables.MansionVerseTable.at(28).starts_with("轸宿"));
 }
 
 } // namespace

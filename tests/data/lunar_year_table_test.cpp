@@ -13,9 +13,9 @@ namespace {
 
 class LunarYearTable : public ::testing::Test {
 protected:
-    LunarYearTable() { buildLunarYearTable(state); }
+    LunarYearTable() { buildLunarYearTable(state.tables); }
 
-    const std::string& row(std::int32_t year) const { return state.LunarYearTable.at(year - 1880); }
+    const std::string& row(std::int32_t year) const { return state.tables.LunarYearTable.at(year - 1880); }
 
     AppState state;
 };
@@ -42,8 +42,8 @@ std::vector<LunarRowMonth> leapMonthsOf(const std::string& row)
 
 TEST_F(LunarYearTable, FirstAndLastRows)
 {
-    EXPECT_EQ(state.LunarYearTable.at(1), "18810130010101811010");
-    EXPECT_EQ(state.LunarYearTable.at(180), "20600202100100101110");
+    EXPECT_EQ(state.tables.LunarYearTable.at(1), "18810130010101811010");
+    EXPECT_EQ(state.tables.LunarYearTable.at(180), "20600202100100101110");
     EXPECT_EQ(row(1884), "18840128100141011011");
     EXPECT_EQ(row(1933), "19330126011090101001");
     EXPECT_EQ(row(2017), "20170128010105010111");
@@ -57,7 +57,7 @@ TEST_F(LunarYearTable, FirstAndLastRows)
 TEST_F(LunarYearTable, EveryRowHoldsItsYearAndTwelveKnownMonthCodes)
 {
     for (std::int32_t entry = 1; entry <= 180; ++entry) {
-        const std::string& text = state.LunarYearTable.at(entry);
+        const std::string& text = state.tables.LunarYearTable.at(entry);
         ASSERT_EQ(text.size(), 20U) << entry;
         EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
         EXPECT_EQ(text.substr(0, 4), std::to_string(1880 + entry));
@@ -131,9 +131,9 @@ TEST_F(LunarYearTable, NeighbouringRowsAgreeToTheDay)
 
 TEST_F(LunarYearTable, BuildingReplacesWhateverTheTableHeld)
 {
-    state.LunarYearTable.at(100).clear();
-    buildLunarYearTable(state);
-    EXPECT_EQ(state.LunarYearTable.at(100), row(1980));
+    state.tables.LunarYearTable.at(100).clear();
+    buildLunarYearTable(state.tables);
+    EXPECT_EQ(state.tables.LunarYearTable.at(100), row(1980));
     EXPECT_EQ(row(1980), "19800216100101011011");
 }
 

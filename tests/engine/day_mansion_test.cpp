@@ -5,18 +5,18 @@
 #include <limits>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 #include "data/mansion_tables.h"
 #include "engine/date_time_parts.h"
 #include "engine/day_mansion.h"
 
 namespace {
 
-class DayMansion : public ::testing::Test {
+class DayMansionTest : public ::testing::Test {
 protected:
-    DayMansion() { buildMansionTables(state); }
+    DayMansionTest() { buildMansionTables(tables); }
 
-    AppState state;
+    CalendarTables tables;
 };
 
 struct MansionCase {
@@ -42,14 +42,14 @@ constexpr std::array mansionCases{
     MansionCase{9999, 12, 31, 16, "娄"},    // 2921939 days on: 20 cycles of 400 years, less a day
 };
 
-class DayMansionOfDate : public DayMansion, public ::testing::WithParamInterface<MansionCase> {};
+class DayMansionOfDate : public DayMansionTest, public ::testing::WithParamInterface<MansionCase> {};
 
 TEST_P(DayMansionOfDate, NamesTheMansionAndKeepsItsEntry)
 {
     const MansionCase c = GetParam();
-    state.mansionIndex = 0;
-    EXPECT_EQ(dayMansion(state, c.year, c.month, c.day), c.name);
-    EXPECT_EQ(state.mansionIndex, c.entry);
+    const DayMansion mansion = dayMansion(tables, c.year, c.month, c.day);
+    EXPECT_EQ(mansion.name, c.name);
+    EXPECT_EQ(mansion.mansionIndex, c.entry);
     EXPECT_EQ(mansionPositionOf(c.year, c.month, c.day), c.entry);
 }
 
@@ -112,24 +112,17 @@ TEST(MansionPosition, FieldsOutsideTheirRangesAreLimitedToARealDate)
     EXPECT_EQ(mansionPositionOf(1999, 12, 32), 16);    // 1999-12-31
 }
 
-TEST_F(DayMansion, FifteenMansionsAreAuspicious)
+TEST_F(DayMansionTest, FifteenMansionsAreAuspicious)
 {
     constexpr std::array<std::int32_t, 15> auspicious{2, 3, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21, 24, 26, 27};
+    // 2000-01-13 is 角, entry 1; the next 27 days run through the cycle.
     for (std::int32_t entry = 1; entry <= 28; ++entry) {
         const bool listed = std::find(auspicious.begin(), auspicious.end(), entry) != auspicious.end();
-        EXPECT_EQ(isAuspiciousMansion(state, entry), listed) << entry;
+        const DateTimeParts date = partsOf(makeDateTime(2000, 1, 13) + entry - 1);
+        const DayMansion mansion = dayMansion(tables, date.year, date.month, date.day);
+        ASSERT_EQ(mansion.mansionIndex, entry);
+        EXPECT_EQ(mansion.auspicious, listed) << entry;
     }
-    for (const std::int32_t outside : {0, -1, 29, std::numeric_limits<std::int32_t>::min()}) {
-        EXPECT_FALSE(isAuspiciousMansion(state, outside)) << outside;
-    }
-}
-
-TEST_F(DayMansion, AuspiciousAfterTheDayAsked)
-{
-    dayMansion(state, 2000, 1, 1);
-    EXPECT_TRUE(isAuspiciousMansion(state, state.mansionIndex));  // 胃
-    dayMansion(state, 2000, 1, 2);
-    EXPECT_FALSE(isAuspiciousMansion(state, state.mansionIndex));  // 昂
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 #include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
@@ -14,18 +15,23 @@
 
 namespace {
 
-class LunarCellText : public ::testing::Test {
+// The cell of the day last asked for is kept in `cell`; a day outside the
+// table leaves `cell` as it was and gives the empty text.
+class LunarCellTextTest : public ::testing::Test {
 protected:
-    LunarCellText() { buildLunarYearTable(state); }
+    LunarCellTextTest() { buildLunarYearTable(tables); }
 
     std::string cellTextOf(std::int32_t year, std::int32_t month, std::int32_t day)
     {
-        state.viewYear = year;
-        state.viewMonth = month;
-        return lunarCellText(state, day);
+        const std::optional<LunarCellText> found = lunarCellText(tables.LunarYearTable, year, month, day);
+        if (!found)
+            return {};
+        cell = *found;
+        return cell.cellText;
     }
 
-    AppState state;
+    CalendarTables tables;
+    LunarCellText cell;
 };
 
 struct EdgeCase {
@@ -34,7 +40,7 @@ struct EdgeCase {
     const char* text;
 };
 
-TEST_F(LunarCellText, EdgeCases)
+TEST_F(LunarCellTextTest, EdgeCases)
 {
     const EdgeCase cases[] = {
         {2024, 2, 10, {2024, 1, 1, false}, "春节"},  // 正月小 loses to the lunar festival
@@ -61,46 +67,45 @@ TEST_F(LunarCellText, EdgeCases)
     };
     for (const EdgeCase& c : cases) {
         EXPECT_EQ(cellTextOf(c.year, c.month, c.day), c.text) << c.year << "-" << c.month << "-" << c.day;
-        EXPECT_EQ(state.cellText, c.text);
-        EXPECT_EQ(state.cellLunar, c.lunar) << c.year << "-" << c.month << "-" << c.day;
-        EXPECT_EQ(state.viewDay, c.day);
-        EXPECT_EQ(state.cellDate, makeDateTime(c.year, c.month, c.day));
+        EXPECT_EQ(cell.cellText, c.text);
+        EXPECT_EQ(cell.cellLunar, c.lunar) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(cell.cellDate, makeDateTime(c.year, c.month, c.day));
     }
 }
 
-TEST_F(LunarCellText, CellFieldsOfOneDay)
+TEST_F(LunarCellTextTest, CellFieldsOfOneDay)
 {
     cellTextOf(2024, 2, 10);
-    EXPECT_EQ(state.cellLunarMonthName, "正");
-    EXPECT_EQ(state.cellLunarFestival, "春节");
-    EXPECT_EQ(state.cellGregorianFestival, "");
-    EXPECT_EQ(state.cellSolarTerm, "");
+    EXPECT_EQ(cell.cellLunarMonthName, "正");
+    EXPECT_EQ(cell.cellLunarFestival, "春节");
+    EXPECT_EQ(cell.cellGregorianFestival, "");
+    EXPECT_EQ(cell.cellSolarTerm, "");
 
     cellTextOf(2000, 1, 1);
-    EXPECT_EQ(state.cellLunarMonthName, "冬");
-    EXPECT_EQ(state.cellLunarFestival, "");
-    EXPECT_EQ(state.cellGregorianFestival, "元旦");
+    EXPECT_EQ(cell.cellLunarMonthName, "冬");
+    EXPECT_EQ(cell.cellLunarFestival, "");
+    EXPECT_EQ(cell.cellGregorianFestival, "元旦");
 }
 
 // The term of a cell is the term of its own civil day, also in the months
 // where the table's lunar date differs from the astronomical one.
-TEST_F(LunarCellText, EveryTermOfTheCheckDataIsOnItsOwnDayAndNotBesideIt)
+TEST_F(LunarCellTextTest, EveryTermOfTheCheckDataIsOnItsOwnDayAndNotBesideIt)
 {
     std::int32_t checked = 0;
     for (const reference::TermMoment& term : reference::termMoments()) {
         const reference::GregorianDay& day = term.day;
         cellTextOf(day.year, day.month, day.day);
-        EXPECT_EQ(state.cellSolarTerm, term.name) << reference::dateText(day);
-        for (const DateTime beside : {state.cellDate - 1, state.cellDate + 1}) {
+        EXPECT_EQ(cell.cellSolarTerm, term.name) << reference::dateText(day);
+        for (const DateTime beside : {cell.cellDate - 1, cell.cellDate + 1}) {
             cellTextOf(yearOf(beside), monthOf(beside), dayOf(beside));
-            EXPECT_EQ(state.cellSolarTerm, "") << "beside " << reference::dateText(day);
+            EXPECT_EQ(cell.cellSolarTerm, "") << "beside " << reference::dateText(day);
         }
         ++checked;
     }
     EXPECT_EQ(checked, 864);
 }
 
-TEST_F(LunarCellText, TermsStayOnTheirDaysInAYearWithALateLeapMonth)
+TEST_F(LunarCellTextTest, TermsStayOnTheirDaysInAYearWithALateLeapMonth)
 {
     struct TermDay {
         std::int32_t year, month, day;
@@ -114,36 +119,27 @@ TEST_F(LunarCellText, TermsStayOnTheirDaysInAYearWithALateLeapMonth)
     };
     for (const TermDay& c : cases) {
         cellTextOf(c.year, c.month, c.day);
-        EXPECT_EQ(state.cellSolarTerm, c.term) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(cell.cellSolarTerm, c.term) << c.year << "-" << c.month << "-" << c.day;
     }
 }
 
-TEST_F(LunarCellText, DaysOutsideTheTableGiveNoTextAndLeaveTheCellAlone)
+// Gregorian festivals outside the table are not named either (2061-01-01).
+TEST_F(LunarCellTextTest, DaysOutsideTheTableHaveNoCell)
 {
-    cellTextOf(2024, 2, 10);
-    const LunarDate previousLunar = state.cellLunar;
-    state.cellText = "kept";
     for (const auto& [year, month, day] : {std::tuple{1881, 1, 29}, std::tuple{2061, 1, 1},
                                            std::tuple{1800, 5, 1}, std::tuple{9999, 12, 31},
                                            std::tuple{50, 1, 1}, std::tuple{20000, 1, 1}}) {
-        EXPECT_EQ(cellTextOf(year, month, day), "") << year << "-" << month << "-" << day;
-        EXPECT_EQ(state.cellLunar, previousLunar);
-        EXPECT_EQ(state.viewDay, 10);
-        EXPECT_EQ(state.cellLunarMonthName, "正");
-        EXPECT_EQ(state.cellLunarFestival, "春节");
-        EXPECT_EQ(state.cellText, "kept");
+        EXPECT_FALSE(lunarCellText(tables.LunarYearTable, year, month, day)) << year << "-" << month << "-" << day;
+        EXPECT_EQ(lunarCellTextOf(tables.LunarYearTable, year, month, day), "");
     }
-    // Gregorian festivals outside the table are not named either.
-    EXPECT_EQ(cellTextOf(2061, 1, 1), "");
-    EXPECT_EQ(state.cellGregorianFestival, "");
 }
 
-TEST_F(LunarCellText, DayNumbersPastTheMonthEndUseTheMonthsLastDay)
+TEST_F(LunarCellTextTest, DayNumbersPastTheMonthEndUseTheMonthsLastDay)
 {
     EXPECT_EQ(cellTextOf(2023, 4, 31), cellTextOf(2023, 4, 30));
-    EXPECT_EQ(state.cellDate, makeDateTime(2023, 4, 30));
+    EXPECT_EQ(cell.cellDate, makeDateTime(2023, 4, 30));
     cellTextOf(2023, 4, 0);
-    EXPECT_EQ(state.cellDate, makeDateTime(2023, 4, 1));
+    EXPECT_EQ(cell.cellDate, makeDateTime(2023, 4, 1));
 }
 
 const std::array<const char*, 30> dayNames{
@@ -152,32 +148,32 @@ const std::array<const char*, 30> dayNames{
     "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
 };
 
-char monthCode(const AppState& state, const LunarDate& date)
+char monthCode(const CalendarTables& tables, const LunarDate& date)
 {
-    return state.LunarYearTable.at(date.year - 1880).at(static_cast<std::size_t>(7 + date.month));
+    return tables.LunarYearTable.at(date.year - 1880).at(static_cast<std::size_t>(7 + date.month));
 }
 
-bool leapMonthFollows(const AppState& state, const LunarDate& date)
+bool leapMonthFollows(const CalendarTables& tables, const LunarDate& date)
 {
-    const char code = monthCode(state, date);
+    const char code = monthCode(tables, date);
     return code == '4' || code == '5' || code == '8' || code == '9';
 }
 
-std::int32_t monthLength(const AppState& state, const LunarDate& date)
+std::int32_t monthLength(const CalendarTables& tables, const LunarDate& date)
 {
-    const char code = monthCode(state, date);
+    const char code = monthCode(tables, date);
     if (date.isLeap) {
         return code == '5' || code == '9' ? 30 : 29;
     }
     return code == '1' || code == '8' || code == '9' ? 30 : 29;
 }
 
-bool followsInTheTable(const AppState& state, const LunarDate& previous, const LunarDate& next)
+bool followsInTheTable(const CalendarTables& tables, const LunarDate& previous, const LunarDate& next)
 {
-    if (previous.day < monthLength(state, previous)) {
+    if (previous.day < monthLength(tables, previous)) {
         return next == LunarDate{previous.year, previous.month, previous.day + 1, previous.isLeap};
     }
-    if (!previous.isLeap && leapMonthFollows(state, previous)) {
+    if (!previous.isLeap && leapMonthFollows(tables, previous)) {
         return next == LunarDate{previous.year, previous.month, 1, true};
     }
     if (previous.month == 12) {
@@ -193,24 +189,24 @@ std::string describe(const LunarDate& date)
 }
 
 // What the cell must show by the order of strength, from the cell's fields.
-std::string expectedCellText(const AppState& state)
+std::string expectedCellText(const CalendarTables& tables, const LunarCellText& cell)
 {
-    if (!state.cellLunarFestival.empty()) {
-        return state.cellLunarFestival;
+    if (!cell.cellLunarFestival.empty()) {
+        return cell.cellLunarFestival;
     }
-    if (!state.cellSolarTerm.empty()) {
-        return state.cellSolarTerm;
+    if (!cell.cellSolarTerm.empty()) {
+        return cell.cellSolarTerm;
     }
-    if (state.cellLunar.day == 1) {
-        return state.cellLunarMonthName + (monthLength(state, state.cellLunar) == 29 ? "月小" : "月大");
+    if (cell.cellLunar.day == 1) {
+        return cell.cellLunarMonthName + (monthLength(tables, cell.cellLunar) == 29 ? "月小" : "月大");
     }
-    if (!state.cellGregorianFestival.empty()) {
-        return state.cellGregorianFestival;
+    if (!cell.cellGregorianFestival.empty()) {
+        return cell.cellGregorianFestival;
     }
     return "";
 }
 
-TEST_F(LunarCellText, EveryDayOfTheTableGetsTheNextLunarDay)
+TEST_F(LunarCellTextTest, EveryDayOfTheTableGetsTheNextLunarDay)
 {
     std::int32_t days = 0;
     LunarDate previous;
@@ -225,14 +221,14 @@ TEST_F(LunarCellText, EveryDayOfTheTableGetsTheNextLunarDay)
                     continue;
                 }
                 ++days;
-                const LunarDate lunar = state.cellLunar;
+                const LunarDate lunar = cell.cellLunar;
                 if (days == 1) {
                     ASSERT_EQ(lunar, (LunarDate{1881, 1, 1, false}));
                 } else {
-                    ASSERT_TRUE(followsInTheTable(state, previous, lunar))
+                    ASSERT_TRUE(followsInTheTable(tables, previous, lunar))
                         << where << ": " << describe(previous) << " -> " << describe(lunar);
                 }
-                const std::string special = expectedCellText(state);
+                const std::string special = expectedCellText(tables, cell);
                 if (special.empty()) {
                     ASSERT_EQ(text, dayNames.at(static_cast<std::size_t>(lunar.day - 1))) << where;
                 } else {
@@ -268,20 +264,19 @@ std::vector<LunarMonthRecord> referenceMonths()
 }
 
 // The months of the table as the cell conversion finds them, counted day by day.
-std::vector<LunarMonthRecord> monthsOfTheCells(AppState& state)
+std::vector<LunarMonthRecord> monthsOfTheCells(const CalendarTables& tables)
 {
     std::vector<LunarMonthRecord> months;
     for (std::int32_t year = 1881; year <= 2060; ++year) {
         for (std::int32_t month = 1; month <= 12; ++month) {
             for (std::int32_t day = 1; day <= daysInMonth(year, month); ++day) {
-                state.viewYear = year;
-                state.viewMonth = month;
-                if (lunarCellText(state, day).empty()) {
+                const std::optional<LunarCellText> cell = lunarCellText(tables.LunarYearTable, year, month, day);
+                if (!cell) {
                     continue;
                 }
-                const LunarDate& lunar = state.cellLunar;
+                const LunarDate& lunar = cell->cellLunar;
                 if (lunar.day == 1) {
-                    months.push_back({dateTimeText(state.cellDate).substr(0, 10), lunar.year, lunar.month,
+                    months.push_back({dateTimeText(cell->cellDate).substr(0, 10), lunar.year, lunar.month,
                                       lunar.isLeap, 0});
                 }
                 ++months.back().days;
@@ -294,11 +289,11 @@ std::vector<LunarMonthRecord> monthsOfTheCells(AppState& state)
 
 // The months the cells walk through are the months of the independent check
 // data, every one of them.
-TEST_F(LunarCellText, MonthsAreTheMonthsOfTheCheckData)
+TEST_F(LunarCellTextTest, MonthsAreTheMonthsOfTheCheckData)
 {
     std::vector<LunarMonthRecord> reference = referenceMonths();
     ASSERT_EQ(reference.size(), 2226U);
-    const std::vector<LunarMonthRecord> cells = monthsOfTheCells(state);
+    const std::vector<LunarMonthRecord> cells = monthsOfTheCells(tables);
     ASSERT_FALSE(cells.empty());
     std::erase_if(reference, [&](const LunarMonthRecord& m) { return m.firstDay > cells.back().firstDay; });
     EXPECT_EQ(cells, reference);

@@ -25,19 +25,19 @@ std::string describe(const LunarDate& date)
 
 class LunarTableAgreement : public ::testing::Test {
 protected:
-    void SetUp() override { buildLunarYearTable(state); }
+    void SetUp() override { buildLunarYearTable(state.tables); }
 
     AppState state;
 };
 
 TEST_F(LunarTableAgreement, EveryDayOfTheTableHasTheServicesLunarDate)
 {
-    const LunarTableRange range = lunarTableRange(state.LunarYearTable);
+    const LunarTableRange range = lunarTableRange(state.tables.LunarYearTable);
     std::vector<std::string> differing;
     int compared = 0;
     for (DateTime day = range.firstDay; day <= range.lastDay; day += 1.0) {
         ++compared;
-        const std::optional<LunarTableDate> fromTable = lunarTableDateOf(state.LunarYearTable, day);
+        const std::optional<LunarTableDate> fromTable = lunarTableDateOf(state.tables.LunarYearTable, day);
         LunarDate fromService;
         const bool converted = solarToLunar(day, fromService) == 1;
         if (!fromTable || !converted || !(fromTable->date == fromService)) {
@@ -57,7 +57,7 @@ TEST_F(LunarTableAgreement, EveryDayOfTheTableHasTheServicesLunarDate)
 TEST_F(LunarTableAgreement, EveryRowIsTheRowOfTheServicesYear)
 {
     for (int element = 1; element <= static_cast<int>(LunarYearRows::length); ++element) {
-        const std::string& row = state.LunarYearTable.at(element);
+        const std::string& row = state.tables.LunarYearTable.at(element);
         const std::int32_t year = 1880 + element;
         EXPECT_EQ(row, encodeLunarYearRow(lunarYearMonths(year))) << year;
     }

@@ -12,14 +12,14 @@ namespace {
 
 class LunarTableLookup : public ::testing::Test {
 protected:
-    LunarTableLookup() { buildLunarYearTable(state); }
+    LunarTableLookup() { buildLunarYearTable(state.tables); }
 
     AppState state;
 };
 
 TEST_F(LunarTableLookup, RangeIsReadFromTheTable)
 {
-    const LunarTableRange range = lunarTableRange(state.LunarYearTable);
+    const LunarTableRange range = lunarTableRange(state.tables.LunarYearTable);
     EXPECT_EQ(range.firstYear, 1881);
     EXPECT_EQ(range.lastYear, 2060);
     EXPECT_EQ(range.firstDay, makeDateTime(1881, 1, 30));
@@ -28,8 +28,8 @@ TEST_F(LunarTableLookup, RangeIsReadFromTheTable)
 
 TEST_F(LunarTableLookup, RangeMovesWithTheFirstRow)
 {
-    state.LunarYearTable.at(1) = "18820218010101011011";
-    const LunarTableRange range = lunarTableRange(state.LunarYearTable);
+    state.tables.LunarYearTable.at(1) = "18820218010101011011";
+    const LunarTableRange range = lunarTableRange(state.tables.LunarYearTable);
     EXPECT_EQ(range.firstYear, 1882);
     EXPECT_EQ(range.lastYear, 2061);
     EXPECT_EQ(range.firstDay, makeDateTime(1882, 2, 18));
@@ -53,7 +53,7 @@ TEST_F(LunarTableLookup, DatesAndMonthLengthsAtTheEdges)
         {makeDateTime(2024, 2, 10, 23, 59, 59), {2024, 1, 1, false}, 29},
     };
     for (const Case& c : cases) {
-        const std::optional<LunarTableDate> found = lunarTableDateOf(state.LunarYearTable, c.day);
+        const std::optional<LunarTableDate> found = lunarTableDateOf(state.tables.LunarYearTable, c.day);
         ASSERT_TRUE(found.has_value()) << c.day;
         EXPECT_EQ(found->date, c.date) << c.day;
         EXPECT_EQ(found->monthLength, c.monthLength) << c.day;
@@ -65,7 +65,7 @@ TEST_F(LunarTableLookup, DaysOutsideTheRangeHaveNoDate)
     for (const DateTime day : {makeDateTime(1881, 1, 29), makeDateTime(2060, 12, 31, 0, 0, 1),
                                makeDateTime(2061, 1, 1), makeDateTime(100, 1, 1), makeDateTime(9999, 12, 31),
                                std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300}) {
-        EXPECT_FALSE(lunarTableDateOf(state.LunarYearTable, day).has_value()) << day;
+        EXPECT_FALSE(lunarTableDateOf(state.tables.LunarYearTable, day).has_value()) << day;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/calendar_tables.h"
 #include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
@@ -20,15 +20,13 @@ namespace {
 
 TEST(ServiceCellText, TheTablesTextOnEveryDayTheTableCovers)
 {
-    AppState state;
-    buildLunarYearTable(state);
-    const LunarTableRange range = lunarTableRange(state.LunarYearTable);
+    CalendarTables tables;
+    buildLunarYearTable(tables);
+    const LunarTableRange range = lunarTableRange(tables.LunarYearTable);
     std::vector<std::string> differing;
     for (DateTime day = range.firstDay; day <= range.lastDay; day += 1.0) {
         const DateTimeParts parts = partsOf(day);
-        state.viewYear = parts.year;
-        state.viewMonth = parts.month;
-        const std::string fromTable = lunarCellText(state, parts.day);
+        const std::string fromTable = lunarCellTextOf(tables.LunarYearTable, parts.year, parts.month, parts.day);
         const std::string fromService = serviceCellText(parts.year, parts.month, parts.day);
         if (fromTable.empty() || fromService != fromTable) {
             differing.push_back(dateTimeText(day).substr(0, 10) + ": table " + fromTable + ", service " +

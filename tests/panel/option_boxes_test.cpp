@@ -1,5 +1,7 @@
 #include "app/window_events.h"
 #include "core/app_state.h"
+#include "engine/month_page.h"
+#include "view/display_options.h"
 #include "data/calendar_tables.h"
 #include "engine/date_time_parts.h"
 #include "panel/option_boxes.h"
@@ -119,7 +121,8 @@ TEST_F(OptionBoxesTest, OutsideTheAlmanacYearsTheOptionsAddNoLines)
     click(window->mansionOption);
     EXPECT_TRUE(window->mansionOption->isChecked());
     EXPECT_EQ(state.selectedDay, 1);
-    EXPECT_TRUE(state.cellMarkText.empty()) << "no officer or mansion was drawn";
+    const MonthCell cell = monthCell(state.tables, 1900, 6, 1, displayOptionsOf(*window));
+    EXPECT_FALSE(cell.officer || cell.mansion || !cell.pillar.empty()) << "no officer or mansion to draw";
 }
 
 // Settings that cannot be kept leave the options off at start and working for the run.
@@ -144,7 +147,8 @@ TEST_P(UnusableSettingsTest, OptionsStartOffAndStillApply)
     EXPECT_FALSE(window->mansionOption->isChecked());
     click(window->mansionOption);
     EXPECT_TRUE(window->mansionOption->isChecked());
-    EXPECT_FALSE(state.cellMarkText.empty()) << "the mansions are drawn";
+    EXPECT_TRUE(monthCell(state.tables, state.viewYear, state.viewMonth, 1, displayOptionsOf(*window)).mansion)
+        << "the mansions are drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusableSettingsTest,

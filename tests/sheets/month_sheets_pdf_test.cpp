@@ -2,6 +2,7 @@
 #include "sheet_window.h"
 #include "sheets/month_sheet_plan.h"
 #include "sheets/month_sheets.h"
+#include "view/display_options.h"
 #include "sheets/sheet_geometry.h"
 #include "sheets/sheet_template_file.h"
 
@@ -51,22 +52,13 @@ class MonthSheetPdfTest : public SheetWindow, public ::testing::WithParamInterfa
 protected:
     static constexpr int dotsPerInch = 30;
 
-    // The pages that a run paints for these months: the canvas in sheet
-    // mode, the year box at the page's year.
+    // The pages of these months as a run draws them, with the window's options.
     std::vector<QImage> expectedPages(const std::vector<Month>& months)
     {
-        RetainedCanvas& canvas = *window->dateCanvas;
-        state.sheetMode = 1;
-        state.headerHeight = 60;
-        canvas.resize(421, 375);
-        canvas.setMinimumBackingScale(3);
         std::vector<QImage> pages;
-        for (const auto& [year, month] : months) {
-            state.entryHandlersMuted = 1;
-            window->yearBox->setText(QString::number(year));
-            state.entryHandlersMuted = 0;
-            pages.push_back(plain(renderMonthPage(state, month)));
-        }
+        for (const auto& [year, month] : months)
+            pages.push_back(plain(renderMonthPage(state.tables, year, month, displayOptionsOf(*window),
+                                                  QSize(421, 375))));
         return pages;
     }
 

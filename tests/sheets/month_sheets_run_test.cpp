@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -74,8 +75,8 @@ protected:
     {
         const MainWindow& w = *window;
         return {w.dateCanvas->snapshot(1.0),
-                {w.dateCanvas->height(), state.viewYear, state.viewMonth, state.selectedDay,
-                 state.headerHeight, state.sheetMode, state.cellHeight, w.leapMonthBox->isChecked() ? 1 : 0},
+                {w.dateCanvas->width(), w.dateCanvas->height(), state.viewYear, state.viewMonth, state.selectedDay,
+                 state.headerHeight, state.cellHeight, w.leapMonthBox->isChecked() ? 1 : 0},
                 {w.label1->text(), w.label2->text(), w.label3->text(), w.label4->text(), w.resultBox->text(),
                  w.zodiacLabel->text(), w.leapMark->text(), w.solarTermBox->text(), w.solarTermMoment->text(),
                  w.textPanel->toPlainText(), w.yearBox->text(), w.monthBox->text(), w.dayBox->text(),
@@ -86,121 +87,89 @@ protected:
     {
         const WindowView after = view();
         EXPECT_EQ(after.numbers, before.numbers)
-            << "canvas height, year, month, day, header, mode, cell height, leap month";
+            << "canvas size, year, month, day, header, cell height, leap month";
         EXPECT_EQ(after.texts, before.texts);
         EXPECT_TRUE(after.canvas == before.canvas) << "the month view differs from the one before the run";
     }
 
-    // Notes the year box's texts as the run writes them.
-    void watchYearBox()
+    // Notes every write into an entry box (each would raise its handler) and
+    // every resize or repaint of the date canvas while the run lasts.
+    void watchTheWindow()
     {
-        QObject::connect(window->yearBox, &SpinEdit::contentChanged, window.get(),
-                         [this] { yearBoxTexts.push_back(window->yearBox->text()); });
+        // What the start-up left to repaint is repainted first.
+        QApplication::processEvents();
+        for (SpinEdit* box : {window->yearBox, window->monthBox, window->dayBox, window->hourBox,
+                              window->minuteBox, window->solarTermBox}) {
+            QObject::connect(box, &SpinEdit::contentChanged, window.get(),
+                             [this, box] { touched.push_back(box->objectName()); });
+        }
+        window->dateCanvas->installEventFilter(&canvasEvents);
     }
 
-    std::vector<QString> yearBoxTexts;
+    // Counts the canvas's resizes and paints.
+    class CanvasEvents : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+        int count = 0;
+    };
+
+    QStringList touched;
+    CanvasEvents canvasEvents;
 };
 
-TEST_F(MonthSheetsRunTest, ARunPastDecemberRestoresTheViewThePanelAndTheBoxes)
+// The pages are drawn off screen from their months' values: a run, also one
+// that runs on into the next year, writes no box, raises no handler, and
+// neither resizes nor repaints the window's canvas.
+TEST_F(MonthSheetsRunTest, ARunLeavesTheWindowUntouched)
 {
     start(makeDateTime(2024, 12, 20, 10, 30));
     const WindowView before = view();
-    watchYearBox();
+    watchTheWindow();
     printToPdf(2);
     ASSERT_TRUE(QFile::exists(pdfFile()));
-    EXPECT_EQ(yearBoxTexts, (std::vector<QString>{QStringLiteral("2025"), QStringLiteral("2024")}))
-        << "the second page is of the next year";
+    QApplication::processEvents();
+    EXPECT_EQ(touched, QStringList{}) << "boxes written during the run";
+    EXPECT_EQ(canvasEvents.count, 0) << "the canvas was resized or repainted";
     expectViewOfBefore(before);
-    EXPECT_EQ(state.entryHandlersMuted, 0);
 }
 
-TEST_F(MonthSheetsRunTest, InLunarInputTheViewReturnsToTheGregorianMonthOfTheLunarDateLeapOrNot)
+TEST_F(MonthSheetsRunTest, InLunarInputTheRunLeavesTheLunarBoxesAsTheyAre)
 {
-    // 10 November 2014 is day 18 of the leap ninth lunar month of 2014; 2015
-    // has no leap month.
+    // 10 November 2014 is day 18 of the leap ninth lunar month of 2014; the
+    // boxes' months 9 to 12, read as Gregorian months, run on into 2015.
     start(makeDateTime(2014, 11, 10, 10, 30));
     QTest::mouseClick(window->lunarRadio, Qt::LeftButton);
     ASSERT_TRUE(window->leapMonthBox->isChecked());
     ASSERT_EQ(window->monthBox->text(), QStringLiteral("9"));
     const WindowView before = view();
-    watchYearBox();
-    // The boxes' months 9 to 12, read as Gregorian months, then on into 2015.
+    watchTheWindow();
     printToPdf(4);
     ASSERT_TRUE(QFile::exists(pdfFile()));
-    ASSERT_EQ(yearBoxTexts.front(), QStringLiteral("2015"));
+    EXPECT_EQ(touched, QStringList{});
     expectViewOfBefore(before);
     EXPECT_EQ(state.viewMonth, 11);
     EXPECT_EQ(state.selectedDay, 10);
 }
 
-TEST_F(MonthSheetsRunTest, TheTemplateLivesInAPrivateFolderForTheRunOnlyAndNeverInTheCurrentOne)
+// The template is read from the program's own bytes: nothing is written but
+// the sheet, neither in the current folder nor in the temporary one.
+TEST_F(MonthSheetsRunTest, NothingButTheSheetIsWritten)
 {
-    // The current folder lies outside the temporary one, which must be empty
-    // after the run.
     const QString current = output.filePath(QStringLiteral("current"));
     ASSERT_TRUE(QDir().mkpath(current));
-    const QString usersFile = current + QStringLiteral("/Zadod.gea");
-    QFile own(usersFile);
-    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-    own.write("the user's own file");
-    own.close();
     const QString previousCurrent = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(current));
-
     start(makeDateTime(2024, 12, 20, 10, 30));
-    QStringList duringTheRun;
-    QFile::Permissions folderPermissions;
-    // The year box moves on between the two pages, while the template is in use.
-    QObject::connect(window->yearBox, &SpinEdit::contentChanged, window.get(), [&] {
-        if (!duringTheRun.isEmpty())
-            return;
-        const QDir temporaryFolder(temporary.path());
-        for (const QString& folder : temporaryFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            folderPermissions = QFileInfo(temporaryFolder.filePath(folder)).permissions();
-            for (const QString& file : QDir(temporaryFolder.filePath(folder)).entryList(QDir::Files))
-                duringTheRun << folder.left(15) + QLatin1Char('/') + file;
-        }
-    });
     printToPdf(2);
     QDir::setCurrent(previousCurrent);
-
     ASSERT_TRUE(QFile::exists(pdfFile()));
-    EXPECT_EQ(duringTheRun, QStringList{QStringLiteral("varnadel-sheet-/Zadod.gea")});
-    EXPECT_EQ(folderPermissions &
-                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                   QFile::WriteOther | QFile::ExeOther),
-              QFile::Permissions());
-    EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << "the folder and its template are gone";
-    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
-    EXPECT_EQ(own.readAll(), QByteArray("the user's own file"));
-}
-
-TEST_F(MonthSheetsRunTest, ATemplateThatCannotBeWrittenShowsFailedPrintsNothingAndRestoresTheView)
-{
-    start();
-    const TemporaryFolderAt nowhere(temporary.filePath(QStringLiteral("missing")));
-    const WindowView before = view();
-    const ModalWatcher watcher;
-    chooseSheetSize(4);
-    pressPrint();
-    ASSERT_EQ(watcher.seen().size(), 1U) << "the message only, no preview";
-    EXPECT_EQ(watcher.seen()[0].className, QStringLiteral("QMessageBox"));
-    EXPECT_EQ(watcher.seen()[0].text, QStringLiteral("失败！"));
-    EXPECT_EQ(watcher.seen()[0].title, QStringLiteral("信息"));
-    expectViewOfBefore(before);
-}
-
-TEST_F(MonthSheetsRunTest, InAPdfRunAFailedTemplateShowsNoMessageAndWritesNoFile)
-{
-    start();
-    const TemporaryFolderAt nowhere(temporary.filePath(QStringLiteral("missing")));
-    const WindowView before = view();
-    const ModalWatcher watcher;
-    state.sheetPdfFile = pdfFile().toStdString();
-    EXPECT_EQ(printMonthSheets(state), SheetOutcome::TemplateFailed);
-    EXPECT_TRUE(watcher.seen().empty());
-    EXPECT_FALSE(QFile::exists(pdfFile()));
-    expectViewOfBefore(before);
+    EXPECT_TRUE(QDir(current).isEmpty());
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
 TEST_F(MonthSheetsRunTest, ThePrintPreviewShowsAnA4PortraitPageWithTheTemplatesMargins)

@@ -1,4 +1,5 @@
-#include "core/app_state.h"
+#include "data/calendar_tables.h"
+#include "engine/month_page.h"
 #include "view/canvas_header.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,7 @@ TEST(CellSize, ShareTheCanvasBetweenTheColumnsAndTheRowsBelowTheHeader)
 
 TEST(CanvasHeader, NormalModeHasTheWeekdayBandAndTheGridInSilver)
 {
-    AppState state;
-    const std::vector<LineItem> lines = linesOf(canvasHeaderDrawing(state, 421, {60, 52}));
+    const std::vector<LineItem> lines = linesOf(canvasHeaderDrawing({421, 30, 7, 6, {60, 52}}));
     for (const LineItem& line : lines)
         EXPECT_EQ(line.color, silver);
     for (int i = 0; i <= 7; ++i) {
@@ -59,13 +59,10 @@ TEST(CanvasHeader, NormalModeHasTheWeekdayBandAndTheGridInSilver)
 
 TEST(CanvasHeader, WeekdayNamesAreCentredInTheirColumnsWithSundayRedAndSaturdayBlue)
 {
-    for (const int sheetMode : {0, 1}) {
-        AppState state;
-        state.sheetMode = sheetMode;
-        state.headerHeight = sheetMode ? 60 : 30;
-        state.viewYear = 2024;
-        state.viewMonth = 6;
-        std::vector<TextItem> names = textsOf(canvasHeaderDrawing(state, 421, {60, 52}));
+    const MonthPage june = monthPage(calendarTables(), 2024, 6, {});
+    for (const bool sheetMode : {false, true}) {
+        const PageLayout layout{421, sheetMode ? 60 : 30, 7, 6, {60, 52}};
+        std::vector<TextItem> names = textsOf(canvasHeaderDrawing(layout, sheetMode ? &june : nullptr));
         if (sheetMode)
             names.erase(names.begin()); // the title
         ASSERT_EQ(names.size(), 7u);
@@ -86,12 +83,8 @@ TEST(CanvasHeader, WeekdayNamesAreCentredInTheirColumnsWithSundayRedAndSaturdayB
 
 TEST(CanvasHeader, SheetModeWritesTheTitleInAnOpenBandAboveTheWeekdays)
 {
-    AppState state;
-    state.sheetMode = 1;
-    state.headerHeight = 60;
-    state.viewYear = 2024;
-    state.viewMonth = 6;
-    const CanvasDrawing drawing = canvasHeaderDrawing(state, 421, {60, 52});
+    const MonthPage june = monthPage(calendarTables(), 2024, 6, {});
+    const CanvasDrawing drawing = canvasHeaderDrawing(sheetPageLayout(421, 375), &june);
 
     const TextItem title = textsOf(drawing).front();
     // 2024 is a 甲辰 year; 13 June lies after 芒种, in the 庚午 month.

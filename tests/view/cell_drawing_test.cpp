@@ -22,16 +22,20 @@ CellPlace dayFifteenOfAWednesdayMonth()
     return dayCellPlace(3, 15, 7, 30, 60, 52);
 }
 
-CellContent contentOf(int day, std::string lunarText = "十五")
+// A cell of an almanac year in column `column` (Wednesday unless given).
+MonthCell contentOf(int day, std::string lunarText = "十五", int column = 3)
 {
-    CellContent content;
-    content.day = day;
-    content.almanacYear = true;
-    content.pillar = "甲子";
-    content.officer = "建";
-    content.mansion = "角";
-    content.lunarText = std::move(lunarText);
-    return content;
+    MonthCell cell;
+    cell.day = day;
+    cell.column = column;
+    cell.dayInk = inkOfWeekdayColumn(column);
+    cell.almanacYear = true;
+    cell.pillar = "甲子";
+    cell.officer = DayOfficer{1, "建", false};
+    cell.mansion = DayMansion{1, "角", false};
+    cell.lunarInk = isSpecialLunarText(lunarText) ? Ink::Special : Ink::Plain;
+    cell.lunarText = std::move(lunarText);
+    return cell;
 }
 
 std::optional<TextItem> textItem(const CanvasDrawing& drawing, const QString& text)
@@ -147,7 +151,7 @@ TEST(CellDrawing, AOneDigitDaySitsCentredInTheRoomOfTwo)
 
 TEST(CellDrawing, OutsideTheAlmanacYearsOnlyTheNumberAndTheLunarTextAreDrawn)
 {
-    CellContent content = contentOf(15);
+    MonthCell content = contentOf(15);
     content.almanacYear = false;
     const CanvasDrawing drawing =
         cellDrawing(content, dayFifteenOfAWednesdayMonth(), {true, true, true}, std::nullopt);
@@ -170,7 +174,7 @@ TEST(CellDrawing, SundaysAreRedAndSaturdaysBlueInEveryRow)
 {
     for (int day = 1; day <= 31; ++day) {
         const CellPlace place = dayCellPlace(2, day, 7, 30, 60, 52);
-        const CanvasDrawing drawing = cellDrawing(contentOf(day, "初一"), place, {}, std::nullopt);
+        const CanvasDrawing drawing = cellDrawing(contentOf(day, "初一", place.column), place, {}, std::nullopt);
         const QColor expected = place.column == 0 ? red : place.column == 6 ? blue : black;
         EXPECT_EQ(textItem(drawing, QString::number(day))->color, expected) << day;
         EXPECT_EQ(textItem(drawing, QStringLiteral("初一"))->color, black) << day;
@@ -179,8 +183,8 @@ TEST(CellDrawing, SundaysAreRedAndSaturdaysBlueInEveryRow)
 
 TEST(CellDrawing, AuspiciousOfficersAndMansionsAreOrange)
 {
-    CellContent content = contentOf(15);
-    content.officerAuspicious = true;
+    MonthCell content = contentOf(15);
+    content.officer->auspicious = true;
     const CanvasDrawing drawing =
         cellDrawing(content, dayFifteenOfAWednesdayMonth(), {false, true, true}, std::nullopt);
     EXPECT_EQ(textItem(drawing, QStringLiteral("建"))->color, orange);

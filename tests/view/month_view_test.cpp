@@ -190,8 +190,8 @@ TEST_F(MonthViewTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
     press(centreOf(22));
     // 2000-01-17 is a 甲戌 day in the 丑 month, whose officer is 收 (entry 10),
     // and lies 16 days after the 胃 day 2000-01-01, in the mansion 心 (entry 5).
-    const QString expected = tableText(state.OfficerAdviceTable.at(10)) + "\n" + QString(28, '=') + "\n" +
-        tableText(state.MansionVerseTable.at(5));
+    const QString expected = tableText(state.tables.OfficerAdviceTable.at(10)) + "\n" + QString(28, '=') + "\n" +
+        tableText(state.tables.MansionVerseTable.at(5));
     EXPECT_EQ(panelText(), expected);
     EXPECT_TRUE(panelText().contains(QStringLiteral("\n\n忌"))) << "the 忌 line follows an empty line";
     const QTextBlock separator = window->textPanel->document()->findBlockByNumber(3);
@@ -203,8 +203,8 @@ TEST_F(MonthViewTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
     press(centreOf(6));
     // 2000-01-01: a 戊午 day in the 子 month (破, entry 7), mansion 胃 (17).
     EXPECT_EQ(panelText(),
-              tableText(state.OfficerAdviceTable.at(7)) + "\n" + QString(28, '=') + "\n" +
-                  tableText(state.MansionVerseTable.at(17)));
+              tableText(state.tables.OfficerAdviceTable.at(7)) + "\n" + QString(28, '=') + "\n" +
+                  tableText(state.tables.MansionVerseTable.at(17)));
 }
 
 TEST_F(MonthViewTest, OutsideTheAlmanacYearsThePanelIsNotWritten)

@@ -1,0 +1,78 @@
+#include "engine/month_page.h"
+
+#include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
+#include "engine/lunar_cell_text.h"
+#include "engine/lunar_day_name.h"
+#include "engine/lunar_service.h"
+#include "engine/service_cell_text.h"
+
+namespace {
+
+constexpr std::int32_t daysPerWeek = 7;
+
+void addAlmanacMarks(MonthCell& cell, const CalendarTables& tables, std::int32_t year, std::int32_t month,
+                     const DisplayOptions& options)
+{
+    if (options.stemBranch)
+        cell.pillar = stemBranchNames(makeDateTime(year, month, cell.day)).day;
+    if (options.officer)
+        cell.officer = dayOfficer(tables, year, month, cell.day);
+    if (options.mansion)
+        cell.mansion = dayMansion(tables, year, month, cell.day);
+}
+
+} // namespace
+
+Ink inkOfWeekdayColumn(std::int32_t column)
+{
+    return column == 0 ? Ink::Sunday : column == daysPerWeek - 1 ? Ink::Saturday : Ink::Plain;
+}
+
+const MonthCell* MonthPage::cellOfDay(std::int32_t day) const
+{
+    if (day < 1 || day > daysInMonth(year, month))
+        return nullptr;
+    return &cells.at(static_cast<std::size_t>(blankCellsBeforeFirst(year, month) + day - 1));
+}
+
+bool isAlmanacYear(std::int32_t year)
+{
+    return year >= 1901 && year <= 2048;
+}
+
+MonthCell monthCell(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day,
+                    const DisplayOptions& options, LunarTextYears years)
+{
+    MonthCell cell;
+    cell.day = day;
+    cell.column = (blankCellsBeforeFirst(year, month) + day - 1) % daysPerWeek;
+    cell.dayInk = inkOfWeekdayColumn(cell.column);
+    cell.almanacYear = isAlmanacYear(year);
+    if (cell.almanacYear)
+        addAlmanacMarks(cell, tables, year, month, options);
+    cell.lunarText = years == LunarTextYears::TableYears ? lunarCellTextOf(tables.LunarYearTable, year, month, day)
+                                                         : serviceCellText(year, month, day);
+    cell.lunarInk = isSpecialLunarText(cell.lunarText) ? Ink::Special : Ink::Plain;
+    return cell;
+}
+
+MonthPage monthPage(const CalendarTables& tables, std::int32_t year, std::int32_t month,
+                    const DisplayOptions& options, LunarTextYears years)
+{
+    MonthPage page;
+    page.year = year;
+    page.month = month;
+    page.options = options;
+    const StemBranchNames names = stemBranchNames(makeDateTime(year, month, 13));
+    page.yearPillar = names.year;
+    page.monthPillar = names.month;
+    for (std::int32_t column = 0; column < daysPerWeek; ++column)
+        page.weekdayNames.at(static_cast<std::size_t>(column)) = weekdayNameOf(column + 1);
+    for (std::size_t at = 0; at < page.cells.size(); ++at)
+        page.cells.at(at).column = static_cast<std::int32_t>(at) % daysPerWeek;
+    const std::int32_t blanks = blankCellsBeforeFirst(year, month);
+    for (std::int32_t day = 1; day <= daysInMonth(year, month); ++day)
+        page.cells.at(static_cast<std::size_t>(blanks + day - 1)) = monthCell(tables, year, month, day, options, years);
+    return page;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// What one month shows, as values: the window's canvas, a printed sheet and
+// the terminal all draw from the same MonthPage, so they cannot disagree
+// about a day.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/calendar_tables.h"
+#include "engine/day_mansion.h"
+#include "engine/day_officer.h"
+#include "engine/display_options.h"
+
+// The colour a text is drawn in, by what it means; the drawing side turns it
+// into a colour.
+enum class Ink {
+    Plain,      // black
+    Special,    // red: a month start, a solar term, a festival
+    Sunday,     // red
+    Saturday,   // blue
+    StemBranch, // navy
+    Auspicious, // orange: an auspicious officer or mansion
+};
+
+// Sunday (column 0) and Saturday (column 6) have inks of their own.
+Ink inkOfWeekdayColumn(std::int32_t column);
+
+struct MonthCell {
+    // 0 for a cell before the month's 1st or after its last day.
+    std::int32_t day = 0;
+    // 0 = Sunday .. 6 = Saturday.
+    std::int32_t column = 0;
+    Ink dayInk = Ink::Plain;
+    // Stem-branch names, officers and mansions are shown for 1901..2048 only;
+    // the three below are filled as the options ask, in those years.
+    bool almanacYear = false;
+    std::string pillar;
+    std::optional<DayOfficer> officer;
+    std::optional<DayMansion> mansion;
+    // Empty outside the lunar year table's range.
+    std::string lunarText;
+    Ink lunarInk = Ink::Plain;
+};
+
+inline constexpr std::int32_t monthPageCells = 42;
+
+struct MonthPage {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    // The lines the cells were made with, which their drawing follows.
+    DisplayOptions options;
+    // The title band: the year's and the month's stem-branch names, those of
+    // the 13th, so that a January before 立春 keeps its old year's name.
+    std::string yearPillar;
+    std::string monthPillar;
+    // 星期日 .. 星期六.
+    std::array<std::string_view, 7> weekdayNames{};
+    // Six weeks of seven days, Sunday first.
+    std::array<MonthCell, monthPageCells> cells{};
+
+    // The cell of day `day`; nullptr for a day the month does not have.
+    const MonthCell* cellOfDay(std::int32_t day) const;
+};
+
+// The years whose cells show stem-branch names, officers and mansions.
+bool isAlmanacYear(std::int32_t year);
+
+// Where the lunar texts of the cells come from. The window and its sheets
+// show them for the years of LunarYearTable (1881-01-30 .. 2060-12-31); the
+// terminal for every year, from the lunar calendar service. Where both give
+// one, they give the same text.
+enum class LunarTextYears { TableYears, EveryYear };
+
+// Day `day` of the month, which must be one of its days.
+MonthCell monthCell(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day,
+                    const DisplayOptions& options, LunarTextYears years = LunarTextYears::TableYears);
+
+MonthPage monthPage(const CalendarTables& tables, std::int32_t year, std::int32_t month,
+                    const DisplayOptions& options, LunarTextYears years = LunarTextYears::TableYears);

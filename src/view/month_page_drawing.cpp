@@ -1,0 +1,40 @@
+#include "view/month_page_drawing.h"
+
+#include "engine/date_time_parts.h"
+#include "ui/calendar_colors.h"
+#include "view/cell_drawing.h"
+
+#include <QPainter>
+
+#include <optional>
+
+std::vector<ClippedDrawing> dayCellsDrawing(const MonthPage& page, const PageLayout& layout,
+                                            std::int32_t chosen)
+{
+    const std::int32_t blanks = blankCellsBeforeFirst(page.year, page.month);
+    std::vector<ClippedDrawing> cells;
+    for (std::int32_t day = 1; day <= daysInMonth(page.year, page.month); ++day) {
+        const CellPlace place = dayCellPlace(blanks, day, layout.columns, layout.headerHeight, layout.cell.width,
+                                             layout.cell.height);
+        const std::optional<QColor> fill = day == chosen ? std::optional(highlightFill) : std::nullopt;
+        cells.push_back({cellInside(place), cellDrawing(*page.cellOfDay(day), place, page.options, fill)});
+    }
+    return cells;
+}
+
+QImage sheetPageImage(const MonthPage& page, QSize size, qreal scale)
+{
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(scale);
+    image.fill(calendarColor::white);
+    QPainter painter(&image);
+    const PageLayout layout = sheetPageLayout(size.width(), size.height());
+    paintDrawing(painter, canvasHeaderDrawing(layout, &page));
+    for (const ClippedDrawing& cell : dayCellsDrawing(page, layout, 0)) {
+        painter.setClipRect(cell.clip);
+        paintDrawing(painter, cell.items);
+    }
+    return image;
+}
