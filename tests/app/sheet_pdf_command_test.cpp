@@ -110,7 +110,9 @@ TEST_F(SheetPdfCommandTest, AFileThatCannotBeWrittenExitsWithOneAndLeavesNothing
 
 // Qt's own complaint about the runtime folder it would make in the temporary
 // one must not add a second line to the program's one.
-TEST_F(SheetPdfCommandTest, ATemporaryFolderThatIsAFileGivesOneLineAndExitOne)
+// The sheet's template is read from the program itself: a run needs no
+// temporary folder, so one that is a file changes nothing.
+TEST_F(SheetPdfCommandTest, ATemporaryFolderThatIsAFileDoesNotStopTheSheet)
 {
     const QString notAFolder = home.filePath(QStringLiteral("not-a-folder"));
     QFile file(notAFolder);
@@ -119,10 +121,9 @@ TEST_F(SheetPdfCommandTest, ATemporaryFolderThatIsAFileGivesOneLineAndExitOne)
     environment.insert(QStringLiteral("TMPDIR"), notAFolder);
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     const Finished finished = run({QStringLiteral("--pdf"), sheetFile()});
-    EXPECT_EQ(finished.exitCode, 1);
-    EXPECT_TRUE(finished.errors.startsWith(QStringLiteral("varnadel: "))) << finished.errors.toStdString();
-    EXPECT_EQ(finished.errors.count(QLatin1Char('\n')), 1) << finished.errors.toStdString();
-    EXPECT_TRUE(outputEntries().isEmpty());
+    EXPECT_EQ(finished.exitCode, 0);
+    EXPECT_TRUE(finished.errors.isEmpty()) << finished.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(sheetFile()));
 }
 
 TEST_F(SheetPdfCommandTest, HelpTellsTheSheetOptionsAndExitsWithZero)
