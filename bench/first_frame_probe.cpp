@@ -4,7 +4,7 @@
 // user waits for the window.
 
 #include "app/program.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,7 +18,7 @@ namespace {
 // the event loop is back from it, that is after the frame was flushed.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(const AppState& state)
+    explicit FirstFrameWatch(const WindowState& state)
         : state_(state)
     {
     }
@@ -36,7 +36,7 @@ protected:
 private:
     bool startEnded() const { return state_.viewYear != 0 && state_.entryHandlersMuted == 0; }
 
-    const AppState& state_;
+    const WindowState& state_;
     bool seen_ = false;
 };
 
@@ -45,7 +45,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    AppState state;
+    WindowState state;
     FirstFrameWatch watch(state);
     application.installEventFilter(&watch);
     return runProgram(state);

@@ -5,7 +5,7 @@
 
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "sheets/month_sheets.h"
 #include "ui/main_window.h"
@@ -21,7 +21,7 @@ namespace {
 
 struct SheetWindow {
     QTemporaryDir folder;
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 
     explicit SheetWindow(int months)

@@ -2,7 +2,7 @@
 // mansion lines on: once the calendar knows the year (warm), and for a year
 // the calendar has not computed yet (cold).
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "data/calendar_tables.h"
 #include "ui/main_window.h"
 #include "view/canvas_header.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The window with every option ticked and the header drawn, as the user has it.
 struct PaintedWindow {
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 
     PaintedWindow()

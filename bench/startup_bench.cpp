@@ -4,7 +4,7 @@
 
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
@@ -21,7 +21,7 @@ namespace {
 // every run paints the same month.
 struct StartedWindow {
     QTemporaryDir settingsFolder;
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 
     StartedWindow()

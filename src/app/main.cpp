@@ -2,7 +2,7 @@
 #include "app/program.h"
 #include "app/sheet_pdf_command.h"
 #include "app/window_application.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 #include "ui/qt_translations.h"
@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
         qInstallMessageHandler(keepFatalMessagesOnly);
         int qtArgumentCount = 1;
         QApplication application(qtArgumentCount, argv);
-        AppState state;
+        WindowState state;
         return writeSheetPdfCommand(state, request, std::cerr);
     }
     case CommandLine::Action::OpenWindow:
@@ -86,6 +86,6 @@ int main(int argc, char* argv[])
     }
     const std::unique_ptr<QApplication> application = startWindowApplication(argc, argv);
     installChineseQtTexts(*application);
-    AppState state;
+    WindowState state;
     return runProgram(state);
 }

@@ -4,7 +4,7 @@
 #include "app/today_tray.h"
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ namespace {
 // handler registered with atexit could not reach it safely.
 class RunOnExit {
 public:
-    RunOnExit(const ExitRoutine& routine, AppState& state)
+    RunOnExit(const ExitRoutine& routine, WindowState& state)
         : routine_(routine)
         , state_(state)
     {
@@ -32,12 +32,12 @@ public:
 
 private:
     const ExitRoutine& routine_;
-    AppState& state_;
+    WindowState& state_;
 };
 
 } // namespace
 
-int runProgram(AppState& state, const ExitRoutine& exitRoutine)
+int runProgram(WindowState& state, const ExitRoutine& exitRoutine)
 {
     allocateGlobalTables(state);
     const RunOnExit release(exitRoutine, state);
@@ -61,7 +61,7 @@ int runProgram(AppState& state, const ExitRoutine& exitRoutine)
     return 0;
 }
 
-int runProgram(AppState& state)
+int runProgram(WindowState& state)
 {
     return runProgram(state, releaseGlobals);
 }

@@ -4,7 +4,7 @@
 #include "app/global_tables.h"
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/argument_text.h"
 #include "sheets/month_sheets.h"
 #include "ui/main_window.h"
@@ -39,7 +39,7 @@ std::string failureText(SheetOutcome outcome, const std::string& file, const QSt
 
 } // namespace
 
-int writeSheetPdfCommand(AppState& state, const SheetPdfRequest& request, std::ostream& errors)
+int writeSheetPdfCommand(WindowState& state, const SheetPdfRequest& request, std::ostream& errors)
 {
     allocateGlobalTables(state);
     SheetOutcome outcome = SheetOutcome::NothingToPrint;

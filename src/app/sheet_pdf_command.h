@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-struct AppState;
+struct WindowState;
 struct SheetPdfRequest;
 
 // `varnadel --pdf`: makes the sheet that the print button would make in a
@@ -11,4 +11,4 @@ struct SheetPdfRequest;
 // program starts it but never reaches a screen, for the caller runs Qt on the
 // offscreen platform. Returns the exit code: 0 when the file is written, 1
 // when not (with a line on `errors`; nothing is left behind).
-int writeSheetPdfCommand(AppState& state, const SheetPdfRequest& request, std::ostream& errors);
+int writeSheetPdfCommand(WindowState& state, const SheetPdfRequest& request, std::ostream& errors);

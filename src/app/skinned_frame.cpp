@@ -5,7 +5,7 @@
 #include "app/title_bar_geometry.h"
 #include "app/window_drag.h"
 #include "app/window_shape.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "ui/message_box.h"
 #include "ui/retained_canvas.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int smallestRefusedWidth = 160;
 constexpr int smallestRefusedHeight = 40;
 
-void recordFrame(AppState& state, QWidget* window, RetainedCanvas* canvas)
+void recordFrame(WindowState& state, QWidget* window, RetainedCanvas* canvas)
 {
     state.framedWindow = window;
     state.frameCanvas = canvas;
@@ -26,7 +26,7 @@ void recordFrame(AppState& state, QWidget* window, RetainedCanvas* canvas)
 
 // Marks `object` as watched on behalf of `state`; false when it already was,
 // so that a frame painted again does not connect the same handler again.
-bool firstWatchFor(QObject* object, const AppState& state)
+bool firstWatchFor(QObject* object, const WindowState& state)
 {
     static constexpr char watcherProperty[] = "frameRecordWatcher";
     const QVariant watcher = QVariant::fromValue(reinterpret_cast<quintptr>(&state));
@@ -37,7 +37,7 @@ bool firstWatchFor(QObject* object, const AppState& state)
 }
 
 // The records must not outlive what they point at.
-void forgetWhenDestroyed(AppState& state, QWidget* window, RetainedCanvas* canvas)
+void forgetWhenDestroyed(WindowState& state, QWidget* window, RetainedCanvas* canvas)
 {
     if (firstWatchFor(window, state))
         QObject::connect(window, &QObject::destroyed, [&state, window] {
@@ -122,7 +122,7 @@ void removeButtonTip(RetainedCanvas* canvas, QPoint pointer)
 
 } // namespace
 
-void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes)
+void paintWindowFrame(WindowState& state, QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes)
 {
     recordFrame(state, window, canvas);
     if (!state.mainFramedWindow)
@@ -143,7 +143,7 @@ void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas, 
     canvas->lower();
 }
 
-void trackTitleButtons(AppState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer)
+void trackTitleButtons(WindowState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer)
 {
     recordFrame(state, window, canvas);
     const QRect place = placeOnScreen(window);
@@ -164,7 +164,7 @@ void trackTitleButtons(AppState& state, QWidget* window, RetainedCanvas* canvas,
     }
 }
 
-void pressTitleBar(AppState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer)
+void pressTitleBar(WindowState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer)
 {
     recordFrame(state, window, canvas);
     const QRect place = placeOnScreen(window);
@@ -179,7 +179,7 @@ void pressTitleBar(AppState& state, QWidget* window, RetainedCanvas* canvas, QPo
         window->close();
 }
 
-void resetPointerSelection(AppState& state, QWidget* window, QWidget* dateCanvas, QPoint pointer)
+void resetPointerSelection(WindowState& state, QWidget* window, QWidget* dateCanvas, QPoint pointer)
 {
     if (outsideDateCanvas(pointer, placeOnScreen(window), dateCanvas->geometry()))
         state.pointerSelection = 0;

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QPoint>
 
-struct AppState;
+struct WindowState;
 class QWidget;
 class RetainedCanvas;
 
@@ -17,16 +17,16 @@ class RetainedCanvas;
 // destroyed and a message says so.
 //
 // `state` must outlive the windows it records.
-void paintWindowFrame(AppState& state, QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes);
+void paintWindowFrame(WindowState& state, QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes);
 
 // Pointer moved over the frame canvas to `pointer` (screen coordinates):
 // lights the button under it and shows that button's tooltip.
-void trackTitleButtons(AppState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer);
+void trackTitleButtons(WindowState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer);
 
 // Left button pressed on the frame canvas at `pointer` (screen coordinates):
 // minimises, starts a window drag or closes the window.
-void pressTitleBar(AppState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer);
+void pressTitleBar(WindowState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer);
 
 // A pointer that has left the date canvas (which lies inside `window`) ends
 // the day picked with the pointer.
-void resetPointerSelection(AppState& state, QWidget* window, QWidget* dateCanvas, QPoint pointer);
+void resetPointerSelection(WindowState& state, QWidget* window, QWidget* dateCanvas, QPoint pointer);

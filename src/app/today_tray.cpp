@@ -1,6 +1,6 @@
 #include "app/today_tray.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
 #include "engine/current_date_time.h"
@@ -25,7 +25,7 @@ std::chrono::milliseconds untilMidnight(const DateTimeParts& now)
 
 } // namespace
 
-TodayTray::TodayTray(AppState& state, QWidget& window, std::chrono::milliseconds dateCheckInterval)
+TodayTray::TodayTray(WindowState& state, QWidget& window, std::chrono::milliseconds dateCheckInterval)
     : QObject(&window)
     , state_(state)
     , window_(window)
@@ -73,7 +73,7 @@ void TodayTray::bringWindowToFront()
     window_.activateWindow();
 }
 
-TodayTray* startTodayTray(AppState& state, QWidget& window)
+TodayTray* startTodayTray(WindowState& state, QWidget& window)
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         return nullptr;

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <optional>
 
-struct AppState;
+struct WindowState;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -23,7 +23,7 @@ public:
     static constexpr std::chrono::milliseconds defaultDateCheckInterval{60'000};
 
     // Shows the icon at once; owned by `window`, it goes with it.
-    TodayTray(AppState& state, QWidget& window,
+    TodayTray(WindowState& state, QWidget& window,
               std::chrono::milliseconds dateCheckInterval = defaultDateCheckInterval);
 
     QSystemTrayIcon& icon() const { return *icon_; }
@@ -32,7 +32,7 @@ private:
     void showToday();
     void bringWindowToFront();
 
-    AppState& state_;
+    WindowState& state_;
     QWidget& window_;
     QSystemTrayIcon* icon_;
     QTimer midnight_;
@@ -42,4 +42,4 @@ private:
 
 // Puts today in the tray where the desktop has one; where it has none,
 // nothing is made and nothing is said. Returns the tray or nullptr.
-TodayTray* startTodayTray(AppState& state, QWidget& window);
+TodayTray* startTodayTray(WindowState& state, QWidget& window);

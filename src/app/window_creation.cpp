@@ -2,7 +2,7 @@
 
 #include "app/frame_picture.h"
 #include "app/skinned_frame.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "data/calendar_tables.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
@@ -28,7 +28,7 @@ const QString aboutText =
                    "每日宜忌提示以及打印月历等。\n\n"
                    "公元记年：0100年-9999年；阴历记年：1881年-2060年；干支记年：1901年-2048年。");
 
-void writeStaticTexts(AppState& state, MainWindow& window)
+void writeStaticTexts(WindowState& state, MainWindow& window)
 {
     state.titleText = "VarnadelV3.9-绿色特别版 " + makerWebAddress().toStdString();
     window.setWindowTitle(QString::fromStdString(state.titleText));
@@ -38,7 +38,7 @@ void writeStaticTexts(AppState& state, MainWindow& window)
     window.webView->setSource(makerWebPage(), QTextDocument::HtmlResource);
 }
 
-void layOutGrid(AppState& state)
+void layOutGrid(WindowState& state)
 {
     state.gridColumns = 7;
     state.gridRows = 6;
@@ -46,7 +46,7 @@ void layOutGrid(AppState& state)
     paintCanvasHeader(state);
 }
 
-void writeCurrentMoment(AppState& state, MainWindow& window)
+void writeCurrentMoment(WindowState& state, MainWindow& window)
 {
     const DateTimeParts now = partsOf(state.clock ? state.clock() : currentDateTime());
     window.yearBox->setText(QString::number(now.year));
@@ -58,7 +58,7 @@ void writeCurrentMoment(AppState& state, MainWindow& window)
 
 } // namespace
 
-void onMainWindowCreated(AppState& state)
+void onMainWindowCreated(WindowState& state)
 {
     MainWindow& window = *state.mainWindow;
     writeStaticTexts(state, window);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct AppState;
+struct WindowState;
 
 // The main window's creation handler, run once when the window and its
 // controls exist and the window is shown: the static texts, the display
@@ -9,4 +9,4 @@ struct AppState;
 // highlighted, and the detail panel filled. The entry boxes' handlers stay
 // muted until the panel is filled; a year box below 100 (no number at all)
 // ends the sequence with them still muted.
-void onMainWindowCreated(AppState& state);
+void onMainWindowCreated(WindowState& state);

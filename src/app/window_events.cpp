@@ -24,7 +24,7 @@
 
 namespace {
 
-void bindFrame(AppState& state, MainWindow& window)
+void bindFrame(WindowState& state, MainWindow& window)
 {
     RetainedCanvas* frameCanvas = window.frameCanvas;
     QObject::connect(frameCanvas, &RetainedCanvas::pointerMoved, &window,
@@ -39,7 +39,7 @@ void bindFrame(AppState& state, MainWindow& window)
                      });
 }
 
-void bindMonth(AppState& state, MainWindow& window)
+void bindMonth(WindowState& state, MainWindow& window)
 {
     QObject::connect(window.dateCanvas, &RetainedCanvas::leftButtonPressed, &window,
                      [&state](QPoint position) { onDateCanvasPress(state, position.x(), position.y()); });
@@ -49,14 +49,14 @@ void bindMonth(AppState& state, MainWindow& window)
 
 // Binds each control's `signal` to its handler, which needs only the state.
 template <typename Control, typename Signal>
-void bindEach(AppState& state, MainWindow& window, Signal signal,
-              std::initializer_list<std::pair<Control*, void (*)(AppState&)>> bindings)
+void bindEach(WindowState& state, MainWindow& window, Signal signal,
+              std::initializer_list<std::pair<Control*, void (*)(WindowState&)>> bindings)
 {
     for (const auto& [control, handler] : bindings)
         QObject::connect(control, signal, &window, [&state, handler] { handler(state); });
 }
 
-void bindDateEntry(AppState& state, MainWindow& window)
+void bindDateEntry(WindowState& state, MainWindow& window)
 {
     bindEach<SpinEdit>(state, window, &SpinEdit::contentChanged,
                        {{window.yearBox, onYearBoxChanged},
@@ -67,7 +67,7 @@ void bindDateEntry(AppState& state, MainWindow& window)
     for (SpinEdit* box : {window.yearBox, window.monthBox, window.dayBox, window.hourBox, window.minuteBox})
         QObject::connect(box, &SpinEdit::editingFinished, &window, [&state, box] { onEntryBoxLeft(state, *box); });
     // Toggled, not clicked: a click on the mode already chosen is no change.
-    const std::pair<QRadioButton*, void (*)(AppState&)> modes[] = {
+    const std::pair<QRadioButton*, void (*)(WindowState&)> modes[] = {
         {window.gregorianRadio, onGregorianInputChosen}, {window.lunarRadio, onLunarInputChosen}};
     for (const auto& [radio, handler] : modes) {
         QObject::connect(radio, &QRadioButton::toggled, &window, [&state, handler](bool chosen) {
@@ -81,7 +81,7 @@ void bindDateEntry(AppState& state, MainWindow& window)
                           {window.leapMonthCaption, onLeapMonthCaptionPressed}});
 }
 
-void bindDisplayOptions(AppState& state, MainWindow& window)
+void bindDisplayOptions(WindowState& state, MainWindow& window)
 {
     const std::pair<DisplayOption, PressLabel*> options[] = {
         {DisplayOption::StemBranch, window.stemBranchCaption},
@@ -96,7 +96,7 @@ void bindDisplayOptions(AppState& state, MainWindow& window)
     }
 }
 
-void bindSolarTermBox(AppState& state, MainWindow& window)
+void bindSolarTermBox(WindowState& state, MainWindow& window)
 {
     QObject::connect(window.solarTermBox, &SpinEdit::contentChanged, &window,
                      [&state] { showSolarTermMoment(state); });
@@ -104,7 +104,7 @@ void bindSolarTermBox(AppState& state, MainWindow& window)
                      [&state] { onSolarTermBoxLeft(state); });
 }
 
-void bindPictures(AppState& state, MainWindow& window)
+void bindPictures(WindowState& state, MainWindow& window)
 {
     QObject::connect(window.logo, &PictureBox::leftButtonPressed, &window,
                      [&state] { showTitleAndDate(state, currentDateTime()); });
@@ -112,7 +112,7 @@ void bindPictures(AppState& state, MainWindow& window)
                      [&state] { showMakerGreeting(state); });
 }
 
-void bindSheets(AppState& state, MainWindow& window)
+void bindSheets(WindowState& state, MainWindow& window)
 {
     QObject::connect(window.printButton, &PictureBox::leftButtonPressed, &window,
                      [&state] { printMonthSheets(state); });
@@ -120,7 +120,7 @@ void bindSheets(AppState& state, MainWindow& window)
 
 } // namespace
 
-void bindWindowEvents(AppState& state, MainWindow& window)
+void bindWindowEvents(WindowState& state, MainWindow& window)
 {
     bindFrame(state, window);
     bindMonth(state, window);

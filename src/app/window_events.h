@@ -1,8 +1,8 @@
 #pragma once
 
-struct AppState;
+struct WindowState;
 class MainWindow;
 
 // Binds the events of the window's controls to their handlers, as the window
 // definition lists them.
-void bindWindowEvents(AppState& state, MainWindow& window);
+void bindWindowEvents(WindowState& state, MainWindow& window);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's one record of mutable state, passed by reference to every
-// procedure and handler. A leaf header: plain fields and forward declarations
-// only, so that the lower folders may read the fields they work on.
+// The program's one record of mutable state: the selected moment, the input
+// mode's view of the month, the options, the tables, and the clock and
+// settings hooks. A leaf header of plain fields, free of widgets; the window
+// adds itself in WindowState (ui).
 
 #include "core/calendar_tables.h"
 #include "core/date_time.h"
@@ -11,10 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-
-class QWidget;
-class RetainedCanvas;
-class MainWindow;
 
 struct AppState {
     std::string titleText;
@@ -66,12 +63,4 @@ struct AppState {
     // bytes are the system's, as the command line gave them: a name that is
     // not UTF-8 is written as it is.
     std::string sheetPdfFile;
-
-    // The skinned frame.
-    QWidget* framedWindow = nullptr;
-    RetainedCanvas* frameCanvas = nullptr;
-    QWidget* mainFramedWindow = nullptr;
-
-    // The window with every control; handlers reach the controls through it.
-    MainWindow* mainWindow = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "panel/calendar_mode.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "panel/detail_refresh.h"
 #include "ui/entry_boxes.h"
 #include "ui/main_window.h"
@@ -13,7 +13,7 @@
 namespace {
 
 // The refresh then finds the moment it already had.
-void showSelectedMomentInBoxes(AppState& state)
+void showSelectedMomentInBoxes(WindowState& state)
 {
     const std::optional<EntryBoxDate> date = entryBoxDateOf(*state.mainWindow, state.selectedMoment);
     if (!date)
@@ -25,29 +25,29 @@ void showSelectedMomentInBoxes(AppState& state)
 
 } // namespace
 
-void onGregorianInputChosen(AppState& state)
+void onGregorianInputChosen(WindowState& state)
 {
     state.mainWindow->leapMonthBox->setEnabled(false);
     showSelectedMomentInBoxes(state);
 }
 
-void onLunarInputChosen(AppState& state)
+void onLunarInputChosen(WindowState& state)
 {
     state.mainWindow->leapMonthBox->setEnabled(true);
     showSelectedMomentInBoxes(state);
 }
 
-void onGregorianCaptionPressed(AppState& state)
+void onGregorianCaptionPressed(WindowState& state)
 {
     state.mainWindow->gregorianRadio->setChecked(true);
 }
 
-void onLunarCaptionPressed(AppState& state)
+void onLunarCaptionPressed(WindowState& state)
 {
     state.mainWindow->lunarRadio->setChecked(true);
 }
 
-void onLeapMonthCaptionPressed(AppState& state)
+void onLeapMonthCaptionPressed(WindowState& state)
 {
     QCheckBox& box = *state.mainWindow->leapMonthBox;
     box.setCheckState(box.checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);

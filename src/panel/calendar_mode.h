@@ -1,6 +1,6 @@
 #pragma once
 
-struct AppState;
+struct WindowState;
 
 // The input mode of the entry boxes, Gregorian or lunar, and the leap-month
 // box that only lunar input reads. Choosing the other mode writes the
@@ -12,14 +12,14 @@ struct AppState;
 // A radio box has become the selected one (raised only by a real change, so
 // a click on the mode already chosen changes nothing): the leap-month box
 // follows the mode and the boxes take the selected moment.
-void onGregorianInputChosen(AppState& state);
-void onLunarInputChosen(AppState& state);
+void onGregorianInputChosen(WindowState& state);
+void onLunarInputChosen(WindowState& state);
 
 // The captions "阳历" and "阴历" beside the radio boxes were pressed: select
 // their mode as a click on the box would.
-void onGregorianCaptionPressed(AppState& state);
-void onLunarCaptionPressed(AppState& state);
+void onGregorianCaptionPressed(WindowState& state);
+void onLunarCaptionPressed(WindowState& state);
 
 // The caption "闰月" was pressed: flips the leap-month box's tick, also while
 // the box is disabled; a box in neither state becomes ticked.
-void onLeapMonthCaptionPressed(AppState& state);
+void onLeapMonthCaptionPressed(WindowState& state);

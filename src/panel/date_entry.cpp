@@ -1,6 +1,6 @@
 #include "panel/date_entry.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "panel/day_limit.h"
 #include "panel/detail_refresh.h"
@@ -16,12 +16,12 @@
 
 namespace {
 
-bool muted(const AppState& state)
+bool muted(const WindowState& state)
 {
     return state.entryHandlersMuted != 0;
 }
 
-void refreshAfterDateChange(AppState& state)
+void refreshAfterDateChange(WindowState& state)
 {
     if (muted(state))
         return;
@@ -47,7 +47,7 @@ std::optional<std::int32_t> numberInUse(const MainWindow& window, const SpinEdit
     return date->day;
 }
 
-void refreshAfterTimeChange(AppState& state)
+void refreshAfterTimeChange(WindowState& state)
 {
     if (muted(state))
         return;
@@ -56,17 +56,17 @@ void refreshAfterTimeChange(AppState& state)
 
 } // namespace
 
-void onYearBoxChanged(AppState& state)
+void onYearBoxChanged(WindowState& state)
 {
     refreshAfterDateChange(state);
 }
 
-void onMonthBoxChanged(AppState& state)
+void onMonthBoxChanged(WindowState& state)
 {
     refreshAfterDateChange(state);
 }
 
-void onDayBoxChanged(AppState& state)
+void onDayBoxChanged(WindowState& state)
 {
     if (muted(state))
         return;
@@ -78,17 +78,17 @@ void onDayBoxChanged(AppState& state)
         repaintSelectedMonth(state);
 }
 
-void onHourBoxChanged(AppState& state)
+void onHourBoxChanged(WindowState& state)
 {
     refreshAfterTimeChange(state);
 }
 
-void onMinuteBoxChanged(AppState& state)
+void onMinuteBoxChanged(WindowState& state)
 {
     refreshAfterTimeChange(state);
 }
 
-void onEntryBoxLeft(AppState& state, SpinEdit& box)
+void onEntryBoxLeft(WindowState& state, SpinEdit& box)
 {
     // A closing window takes the focus from its box as well.
     if (muted(state) || state.mainWindow == nullptr)
@@ -98,7 +98,7 @@ void onEntryBoxLeft(AppState& state, SpinEdit& box)
         writeEntryBoxNumber(state, box, *used);
 }
 
-void showDayInBoxes(AppState& state, DateTime day)
+void showDayInBoxes(WindowState& state, DateTime day)
 {
     const std::optional<EntryBoxDate> date = entryBoxDateOf(*state.mainWindow, day);
     if (!date)

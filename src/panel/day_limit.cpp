@@ -1,6 +1,6 @@
 #include "panel/day_limit.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
 #include "panel/box_numbers.h"
@@ -28,7 +28,7 @@ std::int32_t lengthOfTypedMonth(const MainWindow& window)
 
 } // namespace
 
-void limitDayToMonth(AppState& state)
+void limitDayToMonth(WindowState& state)
 {
     MainWindow& window = *state.mainWindow;
     const std::int32_t length = lengthOfTypedMonth(window);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct AppState;
+struct WindowState;
 
 // Keeps the day box within the month the year and month boxes name, in the
 // input mode chosen: the Gregorian month, or in lunar input the lunar month
@@ -8,4 +8,4 @@ struct AppState;
 // Sets the day box's upper spin limit to that month's length and cuts a day
 // beyond it down to the limit. A month box outside 1..12 leaves the limit as
 // it is.
-void limitDayToMonth(AppState& state);
+void limitDayToMonth(WindowState& state);

@@ -1,6 +1,6 @@
 #include "panel/detail_refresh.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "engine/lunar_service.h"
@@ -44,7 +44,7 @@ DateTime typedGregorianMoment(const MainWindow& window)
 }
 
 // The boxes hold a Gregorian date.
-void readGregorianEntry(AppState& state)
+void readGregorianEntry(WindowState& state)
 {
     MainWindow& window = *state.mainWindow;
     window.leapMonthBox->setEnabled(false);
@@ -52,7 +52,7 @@ void readGregorianEntry(AppState& state)
 }
 
 // The boxes hold a lunar date; a day past the month's end is its last day.
-void readLunarEntry(AppState& state)
+void readLunarEntry(WindowState& state)
 {
     MainWindow& window = *state.mainWindow;
     window.dayBox->setSpinMaximum(lunarMonthLength(boxInteger(window.yearBox), boxInteger(window.monthBox),
@@ -63,7 +63,7 @@ void readLunarEntry(AppState& state)
 // The lunar date and double hour of the selected moment itself, in either
 // mode, so that the panel never names a day or an hour the boxes merely hold
 // (a lunar 三十 of a 29-day month, an hour 24).
-void nameSelectedMoment(AppState& state)
+void nameSelectedMoment(WindowState& state)
 {
     updateLeapMonthState(state);
     doubleHourName(state);
@@ -73,7 +73,7 @@ void nameSelectedMoment(AppState& state)
     state.namingMonth = state.convertedLunar.month;
 }
 
-void showSignAndSolarTerm(AppState& state, double year)
+void showSignAndSolarTerm(WindowState& state, double year)
 {
     MainWindow& window = *state.mainWindow;
     if (withinRange(year, firstTableYear, lastTableYear)) {
@@ -89,7 +89,7 @@ void showSignAndSolarTerm(AppState& state, double year)
     window.solarTermBox->setEnabled(false);
 }
 
-void showPillarsAndLunarDate(AppState& state)
+void showPillarsAndLunarDate(WindowState& state)
 {
     MainWindow& window = *state.mainWindow;
     const StemBranchNames pillars = stemBranchNames(state.selectedMoment);
@@ -107,7 +107,7 @@ void showPillarsAndLunarDate(AppState& state)
 
 } // namespace
 
-void refreshDetail(AppState& state)
+void refreshDetail(WindowState& state)
 {
     MainWindow& window = *state.mainWindow;
     window.yearBox->setSpinRange(firstDateTimeYear, lastDateTimeYear);

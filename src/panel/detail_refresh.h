@@ -1,6 +1,6 @@
 #pragma once
 
-struct AppState;
+struct WindowState;
 
 // Turns the five entry boxes into selectedMoment and rewrites every text of
 // the detail panel for it: the Gregorian moment, the leap-year mark, the
@@ -13,4 +13,4 @@ struct AppState;
 // outside 1881..2060 (the lunar year table) constellation, weekday and solar
 // term are cleared and the term box disabled; outside 1901..2048 the pillars,
 // the animal and the lunar date are cleared.
-void refreshDetail(AppState& state);
+void refreshDetail(WindowState& state);

@@ -1,6 +1,6 @@
 #include "panel/detail_steps.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_service.h"
@@ -11,7 +11,7 @@
 
 #include <QCheckBox>
 
-void updateLeapMonthState(AppState& state)
+void updateLeapMonthState(WindowState& state)
 {
     if (solarToLunar(state.selectedMoment, state.convertedLunar) == 0) {
         return;
@@ -21,7 +21,7 @@ void updateLeapMonthState(AppState& state)
     state.mainWindow->leapMonthBox->setChecked(isLeap);
 }
 
-void lunarEntryToMoment(AppState& state)
+void lunarEntryToMoment(WindowState& state)
 {
     const MainWindow& window = *state.mainWindow;
     const DateTime day = lunarToSolar(boxInteger(window.yearBox), boxInteger(window.monthBox),
@@ -31,17 +31,17 @@ void lunarEntryToMoment(AppState& state)
                                         boxInteger(window.minuteBox));
 }
 
-void doubleHourName(AppState& state)
+void doubleHourName(WindowState& state)
 {
     state.doubleHourText = doubleHourNameOf(hourOf(state.selectedMoment));
 }
 
-void yearInChineseNumerals(AppState& state)
+void yearInChineseNumerals(WindowState& state)
 {
     state.lunarYearText = chineseYearNumerals(state.lunarYearText);
 }
 
-void lunarMonthDayNames(AppState& state)
+void lunarMonthDayNames(WindowState& state)
 {
     state.monthNameText = lunarMonthLabelName(state.namingMonth);
     state.dayNameText = lunarDayName(state.namingDay);

@@ -1,6 +1,6 @@
 #include "panel/keyboard_moves.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 #include "panel/date_entry.h"
@@ -61,7 +61,7 @@ std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today)
     }
 }
 
-void onDateCanvasKey(AppState& state, int key)
+void onDateCanvasKey(WindowState& state, int key)
 {
     const DateTime today = state.clock ? state.clock() : currentDateTime();
     const std::optional<DateTime> target = dayAfterKey(key, state.selectedMoment, today);

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-struct AppState;
+struct WindowState;
 
 // The keys of the month once the date canvas has the focus: ← and → move the
 // selected day by one, ↑ and ↓ by a week, Page Up and Page Down by a month,
@@ -18,4 +18,4 @@ std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today);
 // Moves the selection as `key` says: the boxes take the whole date at once
 // (the Gregorian date in Gregorian input, the lunar date with its leap tick
 // in lunar input), then the panel and the month follow, each once.
-void onDateCanvasKey(AppState& state, int key);
+void onDateCanvasKey(WindowState& state, int key);

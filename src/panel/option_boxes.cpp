@@ -1,6 +1,6 @@
 #include "panel/option_boxes.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 #include "view/month_grid.h"
@@ -26,7 +26,7 @@ QString valueName(DisplayOption option)
     return {};
 }
 
-SettingsStore settingsOf(const AppState& state)
+SettingsStore settingsOf(const WindowState& state)
 {
     return state.settingsFile.empty() ? SettingsStore()
                                       : SettingsStore(QString::fromStdString(state.settingsFile));
@@ -37,7 +37,7 @@ constexpr DisplayOption everyOption[] = {DisplayOption::StemBranch, DisplayOptio
 
 } // namespace
 
-QCheckBox* optionBox(const AppState& state, DisplayOption option)
+QCheckBox* optionBox(const WindowState& state, DisplayOption option)
 {
     MainWindow& window = *state.mainWindow;
     switch (option) {
@@ -51,21 +51,21 @@ QCheckBox* optionBox(const AppState& state, DisplayOption option)
     return nullptr;
 }
 
-void restoreDisplayOptions(AppState& state)
+void restoreDisplayOptions(WindowState& state)
 {
     const SettingsStore settings = settingsOf(state);
     for (const DisplayOption option : everyOption)
         optionBox(state, option)->setChecked(settings.readInteger(optionKeyPath, valueName(option)) == 1);
 }
 
-void onDisplayOptionClicked(AppState& state, DisplayOption option)
+void onDisplayOptionClicked(WindowState& state, DisplayOption option)
 {
     repaintSelectedMonth(state);
     settingsOf(state).writeInteger(optionKeyPath, valueName(option),
                                    optionBox(state, option)->isChecked() ? 1 : 0);
 }
 
-void onDisplayOptionCaptionPressed(AppState& state, DisplayOption option)
+void onDisplayOptionCaptionPressed(WindowState& state, DisplayOption option)
 {
     QCheckBox* box = optionBox(state, option);
     box->setChecked(!box->isChecked());

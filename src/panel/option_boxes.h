@@ -1,6 +1,6 @@
 #pragma once
 
-struct AppState;
+struct WindowState;
 class QCheckBox;
 
 // The three display options (stem-branch name, day officer, lunar mansion):
@@ -9,15 +9,15 @@ class QCheckBox;
 enum class DisplayOption { StemBranch, Officer, Mansion };
 
 // The option's check box in the state's window.
-QCheckBox* optionBox(const AppState& state, DisplayOption option);
+QCheckBox* optionBox(const WindowState& state, DisplayOption option);
 
 // Ticks each box whose stored value is exactly 1 and clears the others; a
 // missing or unreadable value, or any other number, reads as off.
-void restoreDisplayOptions(AppState& state);
+void restoreDisplayOptions(WindowState& state);
 
 // The box was clicked: repaints the month of the selected moment with the
 // new tick in force, then stores the tick.
-void onDisplayOptionClicked(AppState& state, DisplayOption option);
+void onDisplayOptionClicked(WindowState& state, DisplayOption option);
 
 // The option's caption was pressed: flips the box, then acts as its click.
-void onDisplayOptionCaptionPressed(AppState& state, DisplayOption option);
+void onDisplayOptionCaptionPressed(WindowState& state, DisplayOption option);

@@ -1,6 +1,6 @@
 #include "panel/solar_term_box.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "engine/lunar_service.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr std::int32_t lastDayOfEarlyHalf = 15;
 
 // The year the box's term number counts in.
-std::int32_t termYear(const AppState& state)
+std::int32_t termYear(const WindowState& state)
 {
     const MainWindow& window = *state.mainWindow;
     return window.gregorianRadio->isChecked() ? boxInteger(window.yearBox) : yearOf(state.selectedMoment);
@@ -43,14 +43,14 @@ std::int32_t halfMonthTermNumber(std::int32_t month, std::int32_t day)
     return late ? 2 * month - 2 : 2 * month - 3;
 }
 
-void fillSolarTermBox(AppState& state)
+void fillSolarTermBox(WindowState& state)
 {
     const std::int32_t term = halfMonthTermNumber(monthOf(state.selectedMoment), dayOf(state.selectedMoment));
     state.mainWindow->solarTermBox->setText(QString::number(term));
     showSolarTermMoment(state);
 }
 
-void showSolarTermMoment(AppState& state)
+void showSolarTermMoment(WindowState& state)
 {
     MainWindow& window = *state.mainWindow;
     const DateTime moment = solarTermMoment(termYear(state), termNumber(window));
@@ -58,7 +58,7 @@ void showSolarTermMoment(AppState& state)
     window.solarTermMoment->setText(QString::fromStdString(label));
 }
 
-void onSolarTermBoxLeft(AppState& state)
+void onSolarTermBoxLeft(WindowState& state)
 {
     // A closing window takes the focus from its box as well.
     if (state.mainWindow == nullptr)

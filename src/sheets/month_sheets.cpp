@@ -1,6 +1,6 @@
 #include "sheets/month_sheets.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/month_page.h"
 #include "panel/box_numbers.h"
 #include "sheets/month_sheet_plan.h"
@@ -38,7 +38,7 @@ QSize pageSizeOf(const MainWindow& window)
 
 // The title and the month pages in their cells. Pages that run past December
 // go on into the next year, as far as the calendar's last year.
-void fillSheet(const AppState& state, SheetData& sheet, int months)
+void fillSheet(const WindowState& state, SheetData& sheet, int months)
 {
     const MainWindow& window = *state.mainWindow;
     const QString title = sheetTitle(months, window.yearBox->text(), window.monthBox->text());
@@ -60,7 +60,7 @@ void fillSheet(const AppState& state, SheetData& sheet, int months)
     }
 }
 
-SheetOutcome printSheet(AppState& state, const SheetData& sheet, QString* outputProblem)
+SheetOutcome printSheet(WindowState& state, const SheetData& sheet, QString* outputProblem)
 {
     if (!state.sheetPdfFile.empty()) {
         const WriteProblem problem = writeSheetPdf(sheet, QByteArray::fromStdString(state.sheetPdfFile));
@@ -81,7 +81,7 @@ QImage renderMonthPage(const CalendarTables& tables, std::int32_t year, std::int
     return sheetPageImage(monthPage(tables, year, month, options), size, printScale);
 }
 
-SheetOutcome printMonthSheets(AppState& state, QString* outputProblem)
+SheetOutcome printMonthSheets(WindowState& state, QString* outputProblem)
 {
     MainWindow& window = *state.mainWindow;
     const int months = window.sheetSizeList->currentData().toInt();

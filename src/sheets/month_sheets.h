@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct AppState;
+struct WindowState;
 struct CalendarTables;
 struct DisplayOptions;
 
@@ -30,7 +30,7 @@ enum class SheetOutcome {
 // (in a PDF run no message is shown; the outcome tells the caller). A year
 // box outside 100..9999 or a month box outside 1..12 prints nothing. When the
 // PDF file cannot be written, `outputProblem`, if given, receives the reason.
-SheetOutcome printMonthSheets(AppState& state, QString* outputProblem = nullptr);
+SheetOutcome printMonthSheets(WindowState& state, QString* outputProblem = nullptr);
 
 // One month page of a sheet, `size` logical pixels with its title band,
 // drawn at print resolution (3 pixels per logical pixel), no day highlighted.

@@ -1,6 +1,6 @@
 #include "ui/entry_boxes.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "core/lunar_date.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
@@ -14,7 +14,7 @@ namespace {
 
 // Runs `write` with the entry handlers muted, as they were muted before.
 template <typename Write>
-void writeMuted(AppState& state, Write write)
+void writeMuted(WindowState& state, Write write)
 {
     const std::int32_t wasMuted = state.entryHandlersMuted;
     state.entryHandlersMuted = 1;
@@ -44,12 +44,12 @@ std::optional<EntryBoxDate> entryBoxDateOf(const MainWindow& window, DateTime da
     return EntryBoxDate{lunar.year, lunar.month, lunar.day, lunar.isLeap};
 }
 
-void writeEntryBoxMonth(AppState& state, const EntryBoxDate& date)
+void writeEntryBoxMonth(WindowState& state, const EntryBoxDate& date)
 {
     writeMuted(state, [&date](MainWindow& window) { writeMonth(window, date); });
 }
 
-void writeEntryBoxDate(AppState& state, const EntryBoxDate& date)
+void writeEntryBoxDate(WindowState& state, const EntryBoxDate& date)
 {
     writeMuted(state, [&date](MainWindow& window) {
         window.dayBox->setText(QString::number(date.day));
@@ -57,7 +57,7 @@ void writeEntryBoxDate(AppState& state, const EntryBoxDate& date)
     });
 }
 
-void writeEntryBoxNumber(AppState& state, SpinEdit& box, std::int32_t number)
+void writeEntryBoxNumber(WindowState& state, SpinEdit& box, std::int32_t number)
 {
     writeMuted(state, [&box, number](MainWindow&) { box.setText(QString::number(number)); });
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-struct AppState;
+struct WindowState;
 class MainWindow;
 class SpinEdit;
 
@@ -27,10 +27,10 @@ std::optional<EntryBoxDate> entryBoxDateOf(const MainWindow& window, DateTime da
 // refreshes what follows from the date once it is whole.
 
 // The leap-month tick (in lunar input), the month and the year box.
-void writeEntryBoxMonth(AppState& state, const EntryBoxDate& date);
+void writeEntryBoxMonth(WindowState& state, const EntryBoxDate& date);
 
 // The leap-month tick (in lunar input), the day, the month and the year box.
-void writeEntryBoxDate(AppState& state, const EntryBoxDate& date);
+void writeEntryBoxDate(WindowState& state, const EntryBoxDate& date);
 
 // One box's number.
-void writeEntryBoxNumber(AppState& state, SpinEdit& box, std::int32_t number);
+void writeEntryBoxNumber(WindowState& state, SpinEdit& box, std::int32_t number);

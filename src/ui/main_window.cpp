@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_text.h"
 #include "ui/calendar_colors.h"
 #include "ui/control_factory.h"
@@ -93,7 +93,7 @@ QWidget* makeHiddenPlaceholder(QWidget* parent, const QString& name, const QRect
 
 } // namespace
 
-MainWindow::MainWindow(AppState& state, QWidget* parent)
+MainWindow::MainWindow(WindowState& state, QWidget* parent)
     : QWidget(parent)
     , state_(state)
 {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-struct AppState;
+struct WindowState;
 class PictureBox;
 class PressLabel;
 class QCheckBox;
@@ -33,10 +33,10 @@ public:
     static constexpr int defaultHeight = 545;
 
     // Records itself as the state's main window for as long as it exists.
-    explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+    explicit MainWindow(WindowState& state, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    AppState& state() const { return state_; }
+    WindowState& state() const { return state_; }
 
     // Frame and title bar.
     RetainedCanvas* frameCanvas = nullptr; // 画板1
@@ -110,5 +110,5 @@ private:
     void buildTextArea();
     void buildBottomStrip();
 
-    AppState& state_;
+    WindowState& state_;
 };

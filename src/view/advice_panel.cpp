@@ -1,6 +1,6 @@
 #include "view/advice_panel.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
 #include "ui/main_window.h"
@@ -31,7 +31,7 @@ QString adviceText(const CalendarTables& tables, int officer, int mansion)
         entryOf(tables.MansionVerseTable, mansion);
 }
 
-void writeAdvicePanel(AppState& state, std::int32_t month, std::int32_t day)
+void writeAdvicePanel(WindowState& state, std::int32_t month, std::int32_t day)
 {
     const DisplayOptions options = displayOptionsOf(*state.mainWindow);
     if (!options.officer && !options.mansion)

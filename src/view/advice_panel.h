@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct AppState;
+struct WindowState;
 struct CalendarTables;
 
 // The advice panel (编辑框1) under the month: the day officer's advice and the
@@ -19,4 +19,4 @@ QString adviceText(const CalendarTables& tables, int officer, int mansion);
 // the officer or the mansion option is ticked: the day's officer's advice
 // and its mansion's verse, whichever of the two is ticked. With neither it
 // leaves the panel alone.
-void writeAdvicePanel(AppState& state, std::int32_t month, std::int32_t day);
+void writeAdvicePanel(WindowState& state, std::int32_t month, std::int32_t day);

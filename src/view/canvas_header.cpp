@@ -1,6 +1,6 @@
 #include "view/canvas_header.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_text.h"
 #include "engine/month_page.h"
 #include "ui/calendar_colors.h"
@@ -74,7 +74,7 @@ CellSize cellSizeOf(int canvasWidth, int canvasHeight, int headerHeight, int col
     return {canvasWidth / columns, (canvasHeight - headerHeight) / rows};
 }
 
-PageLayout windowPageLayout(const AppState& state, int canvasWidth)
+PageLayout windowPageLayout(const WindowState& state, int canvasWidth)
 {
     return {canvasWidth, state.headerHeight, state.gridColumns, state.gridRows, {state.cellWidth, state.cellHeight}};
 }
@@ -103,7 +103,7 @@ CanvasDrawing canvasHeaderDrawing(const PageLayout& layout, const MonthPage* tit
     return drawing;
 }
 
-void paintCanvasHeader(AppState& state)
+void paintCanvasHeader(WindowState& state)
 {
     RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
     const CellSize cell =

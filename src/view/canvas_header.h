@@ -2,7 +2,7 @@
 
 #include "view/canvas_drawing.h"
 
-struct AppState;
+struct WindowState;
 struct MonthPage;
 
 // The fixed parts of the date canvas: the weekday band, the grid lines of the
@@ -31,7 +31,7 @@ struct PageLayout {
 };
 
 // The window's canvas: the weekday band alone above the cells.
-PageLayout windowPageLayout(const AppState& state, int canvasWidth);
+PageLayout windowPageLayout(const WindowState& state, int canvasWidth);
 
 // A page of a printed sheet, `width` x `height`: a title band above the
 // weekday band.
@@ -44,4 +44,4 @@ CanvasDrawing canvasHeaderDrawing(const PageLayout& layout, const MonthPage* tit
 // Fixes cellWidth and cellHeight from the date canvas's size and draws the
 // header over what the canvas holds. The grid lines stay silver in the pen,
 // which the outline of a highlighted cell uses.
-void paintCanvasHeader(AppState& state);
+void paintCanvasHeader(WindowState& state);

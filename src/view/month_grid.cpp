@@ -1,6 +1,6 @@
 #include "view/month_grid.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
@@ -13,7 +13,7 @@ constexpr int gridCells = 42;
 
 } // namespace
 
-void clearDayGrid(AppState& state)
+void clearDayGrid(WindowState& state)
 {
     RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
     for (int cell = 0; cell < gridCells; ++cell) {
@@ -24,27 +24,27 @@ void clearDayGrid(AppState& state)
     }
 }
 
-std::int32_t firstWeekdayOfMonth(AppState& state, std::int32_t year, std::int32_t month)
+std::int32_t firstWeekdayOfMonth(WindowState& state, std::int32_t year, std::int32_t month)
 {
     state.viewYear = year;
     state.viewMonth = month;
     return blankCellsBeforeFirst(year, month);
 }
 
-CellPlace dayCellPlace(const AppState& state, std::int32_t firstWeekday, std::int32_t day)
+CellPlace dayCellPlace(const WindowState& state, std::int32_t firstWeekday, std::int32_t day)
 {
     return dayCellPlace(firstWeekday, day, state.gridColumns, state.headerHeight, state.cellWidth,
                         state.cellHeight);
 }
 
-void repaintSelectedMonth(AppState& state)
+void repaintSelectedMonth(WindowState& state)
 {
     clearDayGrid(state);
     paintMonth(state, yearOf(state.selectedMoment), monthOf(state.selectedMoment),
                dayOf(state.selectedMoment));
 }
 
-void paintMonth(AppState& state, std::int32_t year, std::int32_t month, std::int32_t chosen)
+void paintMonth(WindowState& state, std::int32_t year, std::int32_t month, std::int32_t chosen)
 {
     state.viewYear = year;
     state.viewMonth = month;

@@ -5,28 +5,28 @@
 #include <cstdint>
 #include <optional>
 
-struct AppState;
+struct WindowState;
 
 // The day cells of the date canvas: one Gregorian month, Sunday first, 7
 // columns by 6 rows below the header.
 
 // Clears the inside of all 42 cells to the canvas background, whatever the
 // month; with no cell size fixed yet it clears nothing.
-void clearDayGrid(AppState& state);
+void clearDayGrid(WindowState& state);
 
 // Makes year-month the shown month and returns the weekday of its 1st,
 // 0 = Sunday .. 6 = Saturday.
-std::int32_t firstWeekdayOfMonth(AppState& state, std::int32_t year, std::int32_t month);
+std::int32_t firstWeekdayOfMonth(WindowState& state, std::int32_t year, std::int32_t month);
 
 // The place of day `day` of the shown month, whose 1st is in column
 // `firstWeekday`, in the state's grid.
-CellPlace dayCellPlace(const AppState& state, std::int32_t firstWeekday, std::int32_t day);
+CellPlace dayCellPlace(const WindowState& state, std::int32_t firstWeekday, std::int32_t day);
 
 // Paints days 1 .. n of the month over the cleared grid, `chosen` highlighted
 // (0, or a day the month does not have, highlights none), and makes it the
 // shown month with `chosen` as its selected day.
-void paintMonth(AppState& state, std::int32_t year, std::int32_t month, std::int32_t chosen);
+void paintMonth(WindowState& state, std::int32_t year, std::int32_t month, std::int32_t chosen);
 
 // Clears the grid and paints the month of selectedMoment with its day
 // highlighted, as every change of the date or of an option does.
-void repaintSelectedMonth(AppState& state);
+void repaintSelectedMonth(WindowState& state);

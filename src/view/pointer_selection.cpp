@@ -1,6 +1,6 @@
 #include "view/pointer_selection.h"
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "engine/month_page.h"
 #include "ui/entry_boxes.h"
@@ -33,7 +33,7 @@ bool isDayOfMonth(std::int32_t year, std::int32_t month, std::int32_t day)
 
 } // namespace
 
-void onDateCanvasPress(AppState& state, int x, int y)
+void onDateCanvasPress(WindowState& state, int x, int y)
 {
     state.pointerSelection = 1;
     const std::int32_t firstWeekday =
@@ -51,7 +51,7 @@ void onDateCanvasPress(AppState& state, int x, int y)
     selectDay(state, state.viewYear, state.viewMonth, day);
 }
 
-void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int32_t day)
+void selectDay(WindowState& state, std::int32_t year, std::int32_t month, std::int32_t day)
 {
     if (!isDayOfMonth(year, month, day))
         return;
@@ -70,7 +70,7 @@ void selectDay(AppState& state, std::int32_t year, std::int32_t month, std::int3
     }
 }
 
-void moveSelection(AppState& state, std::int32_t month, std::int32_t day)
+void moveSelection(WindowState& state, std::int32_t month, std::int32_t day)
 {
     paintDayCell(state, month, day, highlightFill);
     // The advice of the day the highlight moved to, the only place it is shown.
@@ -84,7 +84,7 @@ void moveSelection(AppState& state, std::int32_t month, std::int32_t day)
     state.selectedDay = day;
 }
 
-void paintDayCell(AppState& state, std::int32_t month, std::int32_t day, const QColor& fill)
+void paintDayCell(WindowState& state, std::int32_t month, std::int32_t day, const QColor& fill)
 {
     const std::int32_t firstWeekday = firstWeekdayOfMonth(state, state.viewYear, month);
     // A day the month does not have (the old highlight of a longer month) has

@@ -1,5 +1,5 @@
 #include "app/global_tables.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ template <typename Table> bool allEmpty(const Table& table)
 }
 
 // A state as it looks once the program has run for a while.
-AppState usedState()
+WindowState usedState()
 {
-    AppState state;
+    WindowState state;
     const std::string longText(200, 'x');
     state.titleText = longText;
     state.dayNameText = "初一";
@@ -37,7 +37,7 @@ AppState usedState()
     return state;
 }
 
-void expectEveryTableEmpty(const AppState& state)
+void expectEveryTableEmpty(const WindowState& state)
 {
     EXPECT_TRUE(allEmpty(state.tables.MonthBranchTable));
     EXPECT_TRUE(allEmpty(state.tables.DayOfficerTable));
@@ -50,14 +50,14 @@ void expectEveryTableEmpty(const AppState& state)
 
 TEST(GlobalTablesTest, AllocationEmptiesEveryTable)
 {
-    AppState state = usedState();
+    WindowState state = usedState();
     allocateGlobalTables(state);
     expectEveryTableEmpty(state);
 }
 
 TEST(GlobalTablesTest, ReleaseEmptiesEveryTextAndTable)
 {
-    AppState state = usedState();
+    WindowState state = usedState();
     releaseGlobals(state);
 
     expectEveryTableEmpty(state);

@@ -1,6 +1,6 @@
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "ui/focus_outline.h"
 #include "ui/main_window.h"
@@ -53,7 +53,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
     RetainedCanvas* canvas = nullptr;
     bool active = false;

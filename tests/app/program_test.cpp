@@ -1,6 +1,6 @@
 #include "app/global_tables.h"
 #include "app/program.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "once_the_loop_runs.h"
 #include "ui/main_window.h"
@@ -27,7 +27,7 @@ protected:
 
     int runCountingReleases()
     {
-        return runProgram(state, [this](AppState& released) {
+        return runProgram(state, [this](WindowState& released) {
             ++releases;
             releasedWhileWindowAlive = released.mainWindow != nullptr;
             releaseGlobals(released);
@@ -35,7 +35,7 @@ protected:
     }
 
     QTemporaryDir settingsFolder;
-    AppState state;
+    WindowState state;
     int releases = 0;
     bool releasedWhileWindowAlive = false;
 };

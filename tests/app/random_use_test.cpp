@@ -5,7 +5,7 @@
 
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -294,7 +294,7 @@ private:
     QTemporaryDir workFolder_;
     QTemporaryDir settingsFolder_;
     QTemporaryDir printFolder_;
-    AppState state_;
+    WindowState state_;
     std::unique_ptr<MainWindow> window_;
     std::vector<SpinEdit*> boxes_;
     bool sheetMissing_ = false;

@@ -1,7 +1,7 @@
 #include "app/frame_picture.h"
 #include "app/skinned_frame.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 
@@ -52,7 +52,7 @@ protected:
 
     const QRect closeFace{626, 10, 20, 21};
     const QRect minimiseFace{606, 10, 20, 21};
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
     RetainedCanvas* canvas = nullptr;
     bool exposed = false;
@@ -248,7 +248,7 @@ class FrameSizeTest : public ::testing::TestWithParam<SizeCase> { };
 TEST_P(FrameSizeTest, RefusesAWindowOf160By40OrLess)
 {
     const SizeCase size = GetParam();
-    AppState state;
+    WindowState state;
     QPointer<QWidget> window = new QWidget;
     window->resize(size.width, size.height);
     auto* canvas = new RetainedCanvas(window);

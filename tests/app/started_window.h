@@ -2,7 +2,7 @@
 
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 
@@ -27,6 +27,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 };

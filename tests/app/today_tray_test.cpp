@@ -2,7 +2,7 @@
 // none); the suite tray_tests shows it in a real one.
 
 #include "app/today_tray.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -24,7 +24,7 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 TEST(TodayTrayWithoutATray, NothingIsShownAndNothingSaid)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-    AppState state;
+    WindowState state;
     QWidget window;
     window.show();
     messages.clear();

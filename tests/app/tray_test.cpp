@@ -4,7 +4,7 @@
 
 #include "app/program.h"
 #include "app/today_tray.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
 #include "engine/date_time_parts.h"
@@ -113,7 +113,7 @@ protected:
         state.clock = [this] { return now; };
     }
 
-    AppState state;
+    WindowState state;
     QWidget window;
     DateTime now = 0;
 };
@@ -204,7 +204,7 @@ TEST_F(TodayTrayTest, AClickOnTheIconBringsTheWindowToTheFront)
 TEST(ProgramInTheTray, ShowsTodayAndEndsWithTheWindow)
 {
     QTemporaryDir settingsFolder;
-    AppState state;
+    WindowState state;
     state.settingsFile = settingsFolder.filePath(QStringLiteral("varnadel.ini")).toStdString();
     state.clock = [] { return makeDateTime(2026, 10, 1, 8, 0); };
     QString tooltip;

@@ -1,6 +1,6 @@
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
@@ -47,7 +47,7 @@ protected:
     QString caption(const QLabel* label) const { return label->text(); }
 
     QTemporaryDir folder;
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,5 +1,5 @@
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_text.h"
 #include "ui/main_window.h"
@@ -30,7 +30,7 @@ protected:
 
     QString textPanel() const { return control<QPlainTextEdit>(QStringLiteral("编辑框1"))->toPlainText(); }
 
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 };
 

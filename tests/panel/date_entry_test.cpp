@@ -1,5 +1,5 @@
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "data/calendar_tables.h"
 #include "engine/date_time_parts.h"
 #include "panel/detail_refresh.h"
@@ -140,7 +140,7 @@ protected:
         EXPECT_EQ(highlightedCells(), std::vector<int>{cellOf(moment.year, moment.month, moment.day)});
     }
 
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
     bool exposed = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "data/calendar_tables.h"
 #include "panel/detail_refresh.h"
 #include "ui/main_window.h"
@@ -84,6 +84,6 @@ protected:
     QString termNumber() const { return window->solarTermBox->text(); }
     QString termLabel() const { return window->solarTermMoment->text(); }
 
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 };

@@ -1,5 +1,5 @@
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/month_page.h"
 #include "view/display_options.h"
 #include "data/calendar_tables.h"
@@ -56,7 +56,7 @@ protected:
     void click(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 6)); }
 
     QTemporaryDir folder;
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -2,7 +2,7 @@
 
 #include "app/window_creation.h"
 #include "app/window_events.h"
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "temporary_folder_at.h"
 #include "ui/main_window.h"
@@ -79,6 +79,6 @@ protected:
     QTemporaryDir temporary;
     QTemporaryDir output;
     TemporaryFolderAt redirected;
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 };

@@ -1,4 +1,4 @@
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "ui/main_window.h"
 #include "ui/maker.h"
 #include "ui/picture_box.h"
@@ -42,7 +42,7 @@ protected:
 
     QString textPanel() const { return control<QPlainTextEdit>(QStringLiteral("编辑框1"))->toPlainText(); }
 
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
 };
 

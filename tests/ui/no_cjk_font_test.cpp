@@ -2,7 +2,7 @@
 // in one line, and goes on with the toolkit's face. This suite has a main of
 // its own, since the fonts must be chosen before the application starts.
 
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 #include "ui/song_font.h"
@@ -25,7 +25,7 @@ void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 TEST(NoChineseFont, OneLineWarnsAndTheWindowStillDraws)
 {
-    AppState state;
+    WindowState state;
     MainWindow window(state);
     window.dateCanvas->setFontPixelSize(12);
     window.dateCanvas->drawText(10, 10, QStringLiteral("星期日"));

@@ -1,4 +1,4 @@
-#include "core/app_state.h"
+#include "ui/window_state.h"
 #include "data/calendar_tables.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
@@ -72,7 +72,7 @@ protected:
 
     QString panelText() const { return window->textPanel->toPlainText(); }
 
-    AppState state;
+    WindowState state;
     std::unique_ptr<MainWindow> window;
     RetainedCanvas* canvas = nullptr;
 };
