@@ -6,7 +6,7 @@
 #include "data/calendar_tables.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
-#include "panel/box_numbers.h"
+#include "ui/box_numbers.h"
 #include "panel/detail_refresh.h"
 #include "panel/option_boxes.h"
 #include "ui/main_window.h"

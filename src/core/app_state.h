@@ -35,22 +35,6 @@ struct AppState {
     DateTime selectedMoment = 0;
     LunarDate convertedLunar;
 
-    // The pieces of the panel's lunar date and pillar texts, as the last
-    // refresh left them. The double-hour name, leapPrefix and the leap-month
-    // tick keep their old value when a refresh has nothing to say about them.
-    std::string leapPrefix;
-    std::string lunarYearText;
-    std::int32_t namingMonth = 0;
-    std::int32_t namingDay = 0;
-    std::string monthNameText;
-    std::string dayNameText;
-    std::string doubleHourText;
-    std::string weekdayText;
-    std::string yearPillar;
-    std::string monthPillar;
-    std::string dayPillar;
-    std::string hourPillar;
-
     // Where the program reads the time of day and keeps its settings: the
     // machine's clock and the user's settings file unless set, so that tests
     // can start the program at a moment and with a settings file of their own.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/lunar_moment.h"
+#include "engine/day_count.h"
 #include "lunarcal/civil_day.h"
 
 namespace {

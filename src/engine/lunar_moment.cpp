@@ -34,7 +34,3 @@ DateTime dateTimeOf(lunarcal::LocalJulianDay moment)
     return whole - (days - whole);
 }
 
-DateTime dateTimeOfDay(lunarcal::CivilDay day)
-{
-    return static_cast<DateTime>(day - dateTimeEpochDay);
-}

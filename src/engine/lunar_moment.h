@@ -6,11 +6,9 @@
 #include <optional>
 
 #include "core/date_time.h"
+#include "engine/day_count.h"
 #include "lunarcal/astronomy.h"
 #include "lunarcal/civil_day.h"
-
-// 1899-12-30, the civil day DateTime counts from.
-inline constexpr lunarcal::CivilDay dateTimeEpochDay = 2415019;
 
 // The moment of a DateTime; empty for NaN and for a moment outside
 // 0100-01-01 00:00 .. 9999-12-31 23:59:59.999.
@@ -20,5 +18,3 @@ std::optional<lunarcal::LocalJulianDay> localJulianDayOf(DateTime moment);
 // whole part counts the day, the fraction the time of day forwards).
 DateTime dateTimeOf(lunarcal::LocalJulianDay moment);
 
-// 00:00 of a civil day.
-DateTime dateTimeOfDay(lunarcal::CivilDay day);

@@ -3,7 +3,7 @@
 #include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
-#include "panel/box_numbers.h"
+#include "ui/box_numbers.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 

@@ -3,8 +3,9 @@
 #include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
+#include "engine/detail_names.h"
 #include "engine/lunar_service.h"
-#include "panel/box_numbers.h"
+#include "ui/box_numbers.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace {
-
-constexpr std::int32_t lastDayOfEarlyHalf = 15;
 
 // The year the box's term number counts in.
 std::int32_t termYear(const WindowState& state)
@@ -34,14 +33,6 @@ std::int32_t termNumber(const MainWindow& window)
 
 } // namespace
 
-std::int32_t halfMonthTermNumber(std::int32_t month, std::int32_t day)
-{
-    const bool late = day > lastDayOfEarlyHalf;
-    if (month == 1) {
-        return late ? 24 : 23;
-    }
-    return late ? 2 * month - 2 : 2 * month - 3;
-}
 
 void fillSolarTermBox(WindowState& state)
 {

@@ -9,11 +9,6 @@ struct WindowState;
 // 24 大寒 in January of the same year) and a label with that term's moment
 // and name.
 
-// The term of the half-month holding day `day` of month `month` (1..12), the
-// late half starting on the 16th: January 23 or 24, month m from February on
-// 2m - 3 or 2m - 2 (15 February 1, 16 February 2, 31 December 22).
-std::int32_t halfMonthTermNumber(std::int32_t month, std::int32_t day);
-
 // Writes the term of the selected moment's half-month into the box, whose
 // change shows its moment, and shows it directly as well.
 void fillSolarTermBox(WindowState& state);

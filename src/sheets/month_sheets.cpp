@@ -2,7 +2,7 @@
 
 #include "ui/window_state.h"
 #include "engine/month_page.h"
-#include "panel/box_numbers.h"
+#include "ui/box_numbers.h"
 #include "sheets/month_sheet_plan.h"
 #include "sheets/sheet_data.h"
 #include "sheets/sheet_output.h"

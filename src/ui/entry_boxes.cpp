@@ -4,6 +4,7 @@
 #include "core/lunar_date.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
+#include "ui/box_numbers.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
@@ -31,6 +32,13 @@ void writeMonth(MainWindow& window, const EntryBoxDate& date)
 }
 
 } // namespace
+
+TypedEntry readTypedEntry(const MainWindow& window)
+{
+    return {window.lunarRadio->isChecked(),   boxNumber(window.yearBox),   boxInteger(window.yearBox),
+            boxInteger(window.monthBox),      boxInteger(window.dayBox),   boxInteger(window.hourBox),
+            boxInteger(window.minuteBox),     window.leapMonthBox->isChecked()};
+}
 
 std::optional<EntryBoxDate> entryBoxDateOf(const MainWindow& window, DateTime day)
 {

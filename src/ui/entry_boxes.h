@@ -19,6 +19,22 @@ struct EntryBoxDate {
     bool isLeap = false;
 };
 
+// The five boxes, the leap-month tick and the input mode, read once: every
+// number as the boxes hold it, a real number truncated toward zero.
+struct TypedEntry {
+    bool lunar = false;
+    // The year box's number as typed, which gates what the panel shows.
+    double yearNumber = 0;
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    std::int32_t hour = 0;
+    std::int32_t minute = 0;
+    bool leapTicked = false;
+};
+
+TypedEntry readTypedEntry(const MainWindow& window);
+
 // Empty when lunar input is chosen and the day has no lunar date.
 std::optional<EntryBoxDate> entryBoxDateOf(const MainWindow& window, DateTime day);
 

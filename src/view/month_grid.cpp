@@ -24,13 +24,6 @@ void clearDayGrid(WindowState& state)
     }
 }
 
-std::int32_t firstWeekdayOfMonth(WindowState& state, std::int32_t year, std::int32_t month)
-{
-    state.viewYear = year;
-    state.viewMonth = month;
-    return blankCellsBeforeFirst(year, month);
-}
-
 CellPlace dayCellPlace(const WindowState& state, std::int32_t firstWeekday, std::int32_t day)
 {
     return dayCellPlace(firstWeekday, day, state.gridColumns, state.headerHeight, state.cellWidth,

@@ -14,10 +14,6 @@ struct WindowState;
 // month; with no cell size fixed yet it clears nothing.
 void clearDayGrid(WindowState& state);
 
-// Makes year-month the shown month and returns the weekday of its 1st,
-// 0 = Sunday .. 6 = Saturday.
-std::int32_t firstWeekdayOfMonth(WindowState& state, std::int32_t year, std::int32_t month);
-
 // The place of day `day` of the shown month, whose 1st is in column
 // `firstWeekday`, in the state's grid.
 CellPlace dayCellPlace(const WindowState& state, std::int32_t firstWeekday, std::int32_t day);

@@ -36,8 +36,10 @@ bool isDayOfMonth(std::int32_t year, std::int32_t month, std::int32_t day)
 void onDateCanvasPress(WindowState& state, int x, int y)
 {
     state.pointerSelection = 1;
-    const std::int32_t firstWeekday =
-        firstWeekdayOfMonth(state, yearOf(state.selectedMoment), monthOf(state.selectedMoment));
+    // The press picks from the month of the selected moment, which it shows.
+    state.viewYear = yearOf(state.selectedMoment);
+    state.viewMonth = monthOf(state.selectedMoment);
+    const std::int32_t firstWeekday = blankCellsBeforeFirst(state.viewYear, state.viewMonth);
     if (state.cellWidth < 1 || state.cellHeight < 1)
         return;
     const int column = floorDivide(x, state.cellWidth);
@@ -86,7 +88,8 @@ void moveSelection(WindowState& state, std::int32_t month, std::int32_t day)
 
 void paintDayCell(WindowState& state, std::int32_t month, std::int32_t day, const QColor& fill)
 {
-    const std::int32_t firstWeekday = firstWeekdayOfMonth(state, state.viewYear, month);
+    state.viewMonth = month;
+    const std::int32_t firstWeekday = blankCellsBeforeFirst(state.viewYear, month);
     // A day the month does not have (the old highlight of a longer month) has
     // no cell to repaint.
     if (!isDayOfMonth(state.viewYear, month, day))

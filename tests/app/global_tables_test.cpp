@@ -20,9 +20,7 @@ WindowState usedState()
     WindowState state;
     const std::string longText(200, 'x');
     state.titleText = longText;
-    state.dayNameText = "初一";
-    state.monthNameText = "正";
-    state.yearPillar = "甲子";
+    state.settingsFile = longText;
     state.convertedLunar = LunarDate{2000, 1, 1, true};
     state.selectedMoment = 36526;
     state.viewYear = 2000;
@@ -63,9 +61,7 @@ TEST(GlobalTablesTest, ReleaseEmptiesEveryTextAndTable)
     expectEveryTableEmpty(state);
     EXPECT_TRUE(state.titleText.empty());
     EXPECT_LT(state.titleText.capacity(), 200u) << "the text's storage is given back";
-    EXPECT_TRUE(state.dayNameText.empty());
-    EXPECT_TRUE(state.monthNameText.empty());
-    EXPECT_TRUE(state.yearPillar.empty());
+    EXPECT_TRUE(state.settingsFile.empty());
     EXPECT_EQ(state.convertedLunar, LunarDate{});
     EXPECT_EQ(state.selectedMoment, 0);
 }

@@ -1,3 +1,4 @@
+#include "forbidden_names.h"
 #include "include_layers.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,27 @@ TEST_F(PlantedTree, AFolderOutsideTheLayersMayIncludeNothing)
     const std::vector<LayerViolation> violations = findLayerViolations(root, projectLayers());
     ASSERT_EQ(violations.size(), 1u) << listed(violations);
     EXPECT_EQ(violations[0].includedFolder, "core");
+}
+
+TEST(ForbiddenNames, NoFolderUsesANameItMustNot)
+{
+    std::string listed;
+    for (const std::string& line : findForbiddenNames(VARNADEL_SOURCE_DIR "/src", projectForbiddenNames()))
+        listed += line + "\n";
+    EXPECT_TRUE(listed.empty()) << listed;
+}
+
+TEST_F(PlantedTree, ForbiddenNamesAreNamedWithTheirFileAndLine)
+{
+    write("core/app_state.h", "#pragma once\nclass QWidget;\n");
+    write("cli/cal.cpp", "int a;\nvoid f(AppState& s);\n");
+    write("sheets/run.cpp", "void g() { window.yearBox->setText(x); }\n");
+    write("engine/free.cpp", "// QWidget AppState yearBox->setText are fine here\n");
+    const std::vector<std::string> found = findForbiddenNames(root, projectForbiddenNames());
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], "core/app_state.h:2: QWidget (the state knows no widget)");
+    EXPECT_EQ(found[1], "cli/cal.cpp:2: AppState (the terminal reads values, not the window's state)");
+    EXPECT_EQ(found[2], "sheets/run.cpp:1: yearBox->set (a print run writes no entry box)");
 }
 
 } // namespace

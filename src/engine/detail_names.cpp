@@ -1,4 +1,4 @@
-#include "panel/detail_names.h"
+#include "engine/detail_names.h"
 
 #include "engine/chinese_numerals.h"
 #include "engine/date_time_parts.h"
@@ -8,6 +8,8 @@
 #include <array>
 
 namespace {
+
+constexpr std::int32_t lastDayOfEarlyHalf = 15;
 
 std::string_view digitNumeral(char digit)
 {
@@ -67,4 +69,13 @@ std::string lunarMonthLabelName(std::int32_t month)
 std::string_view weekdayName(DateTime moment)
 {
     return weekdayNameOf(weekdayOf(moment));
+}
+
+std::int32_t halfMonthTermNumber(std::int32_t month, std::int32_t day)
+{
+    const bool late = day > lastDayOfEarlyHalf;
+    if (month == 1) {
+        return late ? 24 : 23;
+    }
+    return late ? 2 * month - 2 : 2 * month - 3;
 }

@@ -1,4 +1,4 @@
-#include "panel/box_numbers.h"
+#include "ui/box_numbers.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "engine/date_time_parts.h"
-#include "panel/constellation.h"
-#include "panel/detail_names.h"
-#include "panel/solar_term_box.h"
+#include "engine/constellation.h"
+#include "engine/detail_names.h"
+
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "panel/constellation.h"
+#include "engine/constellation.h"
 
 #include "engine/date_time_parts.h"
 

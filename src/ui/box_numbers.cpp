@@ -1,4 +1,4 @@
-#include "panel/box_numbers.h"
+#include "ui/box_numbers.h"
 
 #include "engine/number_text.h"
 #include "engine/real_to_integer.h"

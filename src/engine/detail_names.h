@@ -27,3 +27,8 @@ std::string lunarMonthLabelName(std::int32_t month);
 
 // 星期日 .. 星期六, the weekday of the moment.
 std::string_view weekdayName(DateTime moment);
+
+// The term of the half-month holding day `day` of month `month` (1..12), the
+// late half starting on the 16th: January 23 or 24, month m from February on
+// 2m - 3 or 2m - 2 (15 February 1, 16 February 2, 31 December 22).
+std::int32_t halfMonthTermNumber(std::int32_t month, std::int32_t day);
