@@ -4,7 +4,9 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_format.h"
-#include "lunarcal/chinese_calendar.h"
+#include "core/calendar_tables.h"
+#include "data/lunar_year_table.h"
+#include "engine/lunar_table_month.h"
 
 namespace {
 
@@ -48,7 +50,9 @@ int runSolar(Arguments arguments, std::ostream& out, std::ostream& err)
     if (*month < 1 || *month > 12) {
         return reportBadArguments(err, "month " + std::to_string(*month) + " is outside 1..12");
     }
-    const auto found = lunarcal::sharedCalendar().month(*lunarYear, *month, *isLeap);
+    CalendarTables tables;
+    buildLunarYearTable(tables);
+    const auto found = lunarMonthByTable(tables.LunarYearTable, *lunarYear, *month, *isLeap);
     if (!found) {
         return reportBadArguments(err, "lunar year " + std::to_string(*lunarYear) + " has no leap month " +
                                            std::to_string(*month));

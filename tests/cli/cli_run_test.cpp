@@ -183,6 +183,19 @@ TEST(CliSolar, ConvertsExistingLunarDates)
     EXPECT_EQ(run({"solar", "2033", "11", "29", "leap"}).out, "2034-01-19\n");
 }
 
+// The lunar year table answers for 1881..2060 and the astronomy around it; the
+// answer is the same on both sides of each edge and past 9999-12-31.
+TEST(CliSolar, ConvertsOnBothSidesOfTheLunarYearTable)
+{
+    EXPECT_EQ(run({"solar", "1850", "1", "1"}).out, "1850-02-12\n");
+    EXPECT_EQ(run({"solar", "1880", "12", "30"}).out, "1881-01-29\n");
+    EXPECT_EQ(run({"solar", "1881", "1", "1"}).out, "1881-01-30\n");
+    EXPECT_EQ(run({"solar", "2060", "12", "29"}).out, "2061-01-20\n");
+    EXPECT_EQ(run({"solar", "2061", "1", "1"}).out, "2061-01-21\n");
+    EXPECT_EQ(run({"solar", "2100", "1", "1"}).out, "2100-02-09\n");
+    EXPECT_EQ(run({"solar", "9999", "12", "29"}).out, "10000-01-27\n");
+}
+
 TEST(CliDays, HeaderAndOneLinePerDayWithTheLunarFieldsOfTheService)
 {
     const Outcome result = run({"days", "2024-02-03", "2024-02-10"});

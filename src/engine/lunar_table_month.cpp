@@ -1,0 +1,35 @@
+#include "engine/lunar_table_month.h"
+
+#include "engine/date_time_parts.h"
+#include "engine/lunar_moment.h"
+#include "engine/lunar_table_date.h"
+#include "engine/lunar_year_row.h"
+#include "lunarcal/chinese_calendar.h"
+
+namespace {
+
+// The month in the row of its year; empty when the row has no such month.
+std::optional<lunarcal::ChineseMonth> monthOfRow(const LunarYearRow& row, std::int32_t lunarYear,
+                                                 std::int32_t number, bool isLeap)
+{
+    lunarcal::CivilDay firstDay = dateTimeEpochDay + dayNumberOf(row.newYear);
+    for (const LunarRowMonth& month : row.months) {
+        if (month.number == number && month.isLeap == isLeap) {
+            return lunarcal::ChineseMonth{firstDay, lunarYear, number, isLeap, month.length};
+        }
+        firstDay += month.length;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<lunarcal::ChineseMonth> lunarMonthByTable(const LunarYearRows& table, std::int32_t lunarYear,
+                                                        std::int32_t number, bool isLeap)
+{
+    const LunarTableRange range = lunarTableRange(table);
+    if (lunarYear < range.firstYear || lunarYear > range.lastYear) {
+        return lunarcal::sharedCalendar().month(lunarYear, number, isLeap);
+    }
+    return monthOfRow(decodeLunarYearRow(table.at(lunarYear - range.firstYear + 1)), lunarYear, number, isLeap);
+}
