@@ -4,7 +4,6 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_format.h"
-#include "core/calendar_tables.h"
 #include "data/lunar_year_table.h"
 #include "engine/lunar_table_month.h"
 
@@ -50,9 +49,7 @@ int runSolar(Arguments arguments, std::ostream& out, std::ostream& err)
     if (*month < 1 || *month > 12) {
         return reportBadArguments(err, "month " + std::to_string(*month) + " is outside 1..12");
     }
-    CalendarTables tables;
-    buildLunarYearTable(tables);
-    const auto found = lunarMonthByTable(tables.LunarYearTable, *lunarYear, *month, *isLeap);
+    const auto found = lunarMonthByTable(lunarYearRowTexts(), *lunarYear, *month, *isLeap);
     if (!found) {
         return reportBadArguments(err, "lunar year " + std::to_string(*lunarYear) + " has no leap month " +
                                            std::to_string(*month));

@@ -76,7 +76,9 @@ protected:
 private:
     std::string_view programName_;
     bool closedAtStart_;
-    std::array<char, bufferSize> buffer_{};
+    // Left unset: only what is written is read, and clearing all of it would
+    // cost every run, a one-line answer included, sixteen pages of stack.
+    std::array<char, bufferSize> buffer_;
 };
 
 } // namespace

@@ -67,3 +67,8 @@ void buildLunarYearTable(CalendarTables& tables)
 {
     fillTable(tables.LunarYearTable, lunarYearRows);
 }
+
+std::span<const std::string_view> lunarYearRowTexts()
+{
+    return lunarYearRows;
+}

@@ -17,12 +17,17 @@ LunarYearRow rowOfYear(const LunarYearRows& table, const LunarTableRange& range,
 
 LunarTableRange lunarTableRange(const LunarYearRows& table)
 {
+    return lunarTableRange(table.at(1), LunarYearRows::length);
+}
+
+LunarTableRange lunarTableRange(std::string_view firstRow, std::int32_t rowCount)
+{
     // The first year is taken from the new-year date rather than from the
     // row's year digits, so that every day of the range finds a row even in
     // a table whose digits disagree.
-    const DateTime firstDay = decodeLunarYearRow(table.at(1)).newYear;
+    const DateTime firstDay = decodeLunarYearRow(firstRow).newYear;
     const std::int32_t firstYear = yearOf(firstDay);
-    const std::int32_t lastYear = firstYear + LunarYearRows::length - 1;
+    const std::int32_t lastYear = firstYear + rowCount - 1;
     return {firstYear, lastYear, firstDay, makeDateTime(lastYear, 12, 31)};
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "core/calendar_tables.h"
 #include "core/date_time.h"
@@ -22,6 +23,9 @@ struct LunarTableRange {
 };
 
 LunarTableRange lunarTableRange(const LunarYearRows& table);
+
+// The range of `rowCount` rows, the first of them `firstRow`.
+LunarTableRange lunarTableRange(std::string_view firstRow, std::int32_t rowCount);
 
 struct LunarTableDate {
     LunarDate date;

@@ -24,12 +24,16 @@ std::optional<lunarcal::ChineseMonth> monthOfRow(const LunarYearRow& row, std::i
 
 } // namespace
 
-std::optional<lunarcal::ChineseMonth> lunarMonthByTable(const LunarYearRows& table, std::int32_t lunarYear,
-                                                        std::int32_t number, bool isLeap)
+std::optional<lunarcal::ChineseMonth> lunarMonthByTable(std::span<const std::string_view> rows,
+                                                        std::int32_t lunarYear, std::int32_t number,
+                                                        bool isLeap)
 {
-    const LunarTableRange range = lunarTableRange(table);
-    if (lunarYear < range.firstYear || lunarYear > range.lastYear) {
-        return lunarcal::sharedCalendar().month(lunarYear, number, isLeap);
+    if (!rows.empty()) {
+        const LunarTableRange range = lunarTableRange(rows.front(), static_cast<std::int32_t>(rows.size()));
+        if (lunarYear >= range.firstYear && lunarYear <= range.lastYear) {
+            const auto entry = static_cast<std::size_t>(lunarYear - range.firstYear);
+            return monthOfRow(decodeLunarYearRow(rows[entry]), lunarYear, number, isLeap);
+        }
     }
-    return monthOfRow(decodeLunarYearRow(table.at(lunarYear - range.firstYear + 1)), lunarYear, number, isLeap);
+    return lunarcal::sharedCalendar().month(lunarYear, number, isLeap);
 }

@@ -1,16 +1,17 @@
 // A month looked up by the lunar year table must be the lunar calendar's
 // month, inside the table's rows and past them.
 
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
-#include "core/app_state.h"
 #include "data/lunar_year_table.h"
 #include "engine/lunar_table_date.h"
 #include "engine/lunar_table_month.h"
 #include "lunarcal/chinese_calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -21,15 +22,13 @@ std::string describe(const std::optional<ChineseMonth>& month)
     if (!month) {
         return "none";
     }
-    return "from day " + std::to_string(month->firstDay) + " of lunar year " + std::to_string(month->lunarYear) +
-        ", number " + std::to_string(month->number) + (month->isLeap ? " leap, " : ", ") +
-        std::to_string(month->length) + " days";
+    return "from day " + std::to_string(month->firstDay) + " of lunar year " +
+        std::to_string(month->lunarYear) + ", number " + std::to_string(month->number) +
+        (month->isLeap ? " leap, " : ", ") + std::to_string(month->length) + " days";
 }
 
 class LunarTableMonth : public ::testing::Test {
 protected:
-    LunarTableMonth() { buildLunarYearTable(state.tables); }
-
     // Every month number 0..13, leap or not, of the year, by the table and by
     // the calendar; counts the months found.
     void expectCalendarsMonths(std::int32_t lunarYear, int& found)
@@ -37,25 +36,25 @@ protected:
         for (std::int32_t number = 0; number <= 13; ++number) {
             for (const bool isLeap : {false, true}) {
                 const std::optional<ChineseMonth> byTable =
-                    lunarMonthByTable(state.tables.LunarYearTable, lunarYear, number, isLeap);
+                    lunarMonthByTable(rows, lunarYear, number, isLeap);
                 const std::optional<ChineseMonth> byCalendar =
                     lunarcal::sharedCalendar().month(lunarYear, number, isLeap);
-                EXPECT_EQ(byTable, byCalendar) << lunarYear << "/" << number << (isLeap ? " leap: " : ": ")
-                                               << "table " << describe(byTable) << ", calendar "
-                                               << describe(byCalendar);
+                EXPECT_EQ(byTable, byCalendar)
+                    << lunarYear << "/" << number << (isLeap ? " leap: " : ": ") << "table "
+                    << describe(byTable) << ", calendar " << describe(byCalendar);
                 found += byTable ? 1 : 0;
             }
         }
     }
 
-    AppState state;
+    const std::span<const std::string_view> rows = lunarYearRowTexts();
 };
 
 // The first day and the length of each month give every day of the rows, the
 // leap months with them; a month that does not exist is missing on both sides.
 TEST_F(LunarTableMonth, EveryMonthOfTheRowsIsTheCalendarsMonth)
 {
-    const LunarTableRange range = lunarTableRange(state.tables.LunarYearTable);
+    const LunarTableRange range = lunarTableRange(rows.front(), static_cast<std::int32_t>(rows.size()));
     int found = 0;
     for (std::int32_t lunarYear = range.firstYear; lunarYear <= range.lastYear; ++lunarYear) {
         expectCalendarsMonths(lunarYear, found);
@@ -77,14 +76,17 @@ TEST_F(LunarTableMonth, YearsPastTheRowsAreAskedOfTheCalendar)
 }
 
 // Inside its rows the table is read, not the calendar: a row set to another
-// leap month answers with that month.
+// leap month answers with that month. Without rows every year is asked of the
+// calendar.
 TEST_F(LunarTableMonth, RowsAnswerForTheirYears)
 {
-    state.tables.LunarYearTable.at(2023 - 1880) = "20230122018010110101";
-    const std::optional<ChineseMonth> leapThird = lunarMonthByTable(state.tables.LunarYearTable, 2023, 3, true);
+    std::vector<std::string_view> edited(rows.begin(), rows.end());
+    edited.at(2023 - 1881) = "20230122018010110101";
+    const std::optional<ChineseMonth> leapThird = lunarMonthByTable(edited, 2023, 3, true);
     ASSERT_TRUE(leapThird.has_value());
     EXPECT_EQ(leapThird->length, 29);
-    EXPECT_FALSE(lunarMonthByTable(state.tables.LunarYearTable, 2023, 2, true).has_value());
+    EXPECT_FALSE(lunarMonthByTable(edited, 2023, 2, true).has_value());
+    EXPECT_EQ(lunarMonthByTable({}, 2023, 2, true), lunarcal::sharedCalendar().month(2023, 2, true));
 }
 
 } // namespace
