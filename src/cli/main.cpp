@@ -7,7 +7,6 @@
 
 int main(int argc, char* argv[])
 {
-    std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return runWithStandardOutput("varnadel-cli",
                                  [&arguments](std::ostream& out) { return runCli(arguments, out, std::cerr); });
