@@ -42,8 +42,11 @@ std::optional<std::string> fillFields(std::string_view format, std::span<const N
             const std::string_view name = format.substr(at + 1, close - at - 1);
             const NamedField* field = fieldNamed(fields, name);
             if (field == nullptr) {
-                problem =
-                    "unknown field " + quoted("{" + std::string{name} + "}") + " in the format (see --help)";
+                // Appended rather than summed: GCC 12 warns falsely (-Wrestrict)
+                // on "{" + std::string + "}".
+                std::string braced{"{"};
+                braced.append(name).append("}");
+                problem = "unknown field " + quoted(braced) + " in the format (see --help)";
                 return std::nullopt;
             }
             text += field->value;
