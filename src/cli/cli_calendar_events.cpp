@@ -59,12 +59,12 @@ std::int32_t longitudeOfTerm(std::int32_t n)
 
 void addSolarTerms(std::vector<CalendarEvent>& events, std::int32_t year)
 {
-    const lunarcal::CalendarYear* calendarYear = lunarcal::sharedCalendar().year(year);
-    if (calendarYear == nullptr) {
+    const lunarcal::SolarTermsOfYear* terms = lunarcal::sharedCalendar().terms(year);
+    if (terms == nullptr) {
         return;
     }
     for (std::int32_t n = 1; n <= lunarcal::solarTermCount; ++n) {
-        const lunarcal::LocalJulianDay moment = calendarYear->terms.moment(n);
+        const lunarcal::LocalJulianDay moment = terms->moment(n);
         const std::string name = lunarcal::solarTermNameOf(n);
         events.push_back({EventKind::solarTerm, lunarcal::civilDayOfMoment(moment),
                           uidOf("term", year, twoDigits(n)), name,

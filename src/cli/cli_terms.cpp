@@ -18,7 +18,7 @@ int runTerms(Arguments arguments, std::ostream& out, std::ostream& err)
     if (!checkYear(err, *year)) {
         return exitBadArguments;
     }
-    const lunarcal::SolarTermsOfYear& terms = lunarcal::sharedCalendar().year(*year)->terms;
+    const lunarcal::SolarTermsOfYear& terms = *lunarcal::sharedCalendar().terms(*year);
     for (std::int32_t n = 1; n <= lunarcal::solarTermCount; ++n) {
         out << n << '\t' << lunarcal::solarTermNameOf(n) << '\t' << momentText(terms.moment(n)) << '\n';
     }

@@ -113,7 +113,7 @@ StemBranchNames stemBranchNames(DateTime moment)
 DateTime solarTermMoment(std::int32_t year, std::int32_t n)
 {
     const std::int32_t limitedYear = std::clamp(year, firstDateTimeYear, lastDateTimeYear);
-    return dateTimeOf(sharedCalendar().year(limitedYear)->terms.moment(n));
+    return dateTimeOf(sharedCalendar().terms(limitedYear)->moment(n));
 }
 
 std::string zodiacAnimal(DateTime moment)

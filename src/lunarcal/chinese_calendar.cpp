@@ -15,13 +15,6 @@ namespace {
 constexpr std::int32_t greatSnowTerm = 21;
 constexpr std::int32_t minorColdTerm = 23;
 
-std::unique_ptr<CalendarYear> computeYear(std::int32_t gregorianYear)
-{
-    const SolarTermsOfYear terms = solarTermsOf(gregorianYear);
-    const MonthSpan months = monthSpanEndingIn(terms);
-    return std::make_unique<CalendarYear>(CalendarYear{terms, months});
-}
-
 // The days of the covered Gregorian years; civilDateOf is asked only about these.
 bool isCovered(CivilDay day)
 {
@@ -38,21 +31,40 @@ bool holdsDay(const ChineseMonth& month, CivilDay day)
 
 ChineseCalendar::ChineseCalendar() : years_(static_cast<std::size_t>(lastYear - firstYear + 1)) {}
 
-const CalendarYear* ChineseCalendar::year(std::int32_t gregorianYear)
+ChineseCalendar::KnownYear* ChineseCalendar::knownYear(std::int32_t gregorianYear)
 {
     if (gregorianYear < firstYear || gregorianYear > lastYear) {
         return nullptr;
     }
-    std::unique_ptr<CalendarYear>& slot = years_[static_cast<std::size_t>(gregorianYear - firstYear)];
+    std::unique_ptr<KnownYear>& slot = years_[static_cast<std::size_t>(gregorianYear - firstYear)];
     if (!slot) {
-        slot = computeYear(gregorianYear);
+        slot = std::make_unique<KnownYear>(KnownYear{{solarTermsOf(gregorianYear), {}}, false});
     }
     return slot.get();
 }
 
-const CalendarYear* ChineseCalendar::yearOfDay(CivilDay day)
+const CalendarYear* ChineseCalendar::year(std::int32_t gregorianYear)
 {
-    return isCovered(day) ? year(civilDateOf(day).year) : nullptr;
+    KnownYear* known = knownYear(gregorianYear);
+    if (known == nullptr) {
+        return nullptr;
+    }
+    if (!known->monthsFound) {
+        known->year.months = monthSpanEndingIn(known->year.terms);
+        known->monthsFound = true;
+    }
+    return &known->year;
+}
+
+const SolarTermsOfYear* ChineseCalendar::terms(std::int32_t gregorianYear)
+{
+    const KnownYear* known = knownYear(gregorianYear);
+    return known != nullptr ? &known->year.terms : nullptr;
+}
+
+const SolarTermsOfYear* ChineseCalendar::termsOfDay(CivilDay day)
+{
+    return isCovered(day) ? terms(civilDateOf(day).year) : nullptr;
 }
 
 std::optional<std::span<const ChineseMonth>> ChineseCalendar::spanHolding(CivilDay day)
@@ -130,36 +142,35 @@ std::optional<ChineseMonth> ChineseCalendar::month(std::int32_t lunarYear, std::
 
 std::optional<std::int32_t> ChineseCalendar::solarTermOnDay(CivilDay day)
 {
-    const CalendarYear* calendarYear = yearOfDay(day);
-    if (calendarYear == nullptr) {
+    const SolarTermsOfYear* yearsTerms = termsOfDay(day);
+    if (yearsTerms == nullptr) {
         return std::nullopt;
     }
-    const std::optional<std::int32_t> term = calendarYear->terms.termOnDay(day);
-    if (term || day <= civilDayOfMoment(calendarYear->terms.moment(winterSolsticeTerm))) {
+    const std::optional<std::int32_t> term = yearsTerms->termOnDay(day);
+    if (term || day <= civilDayOfMoment(yearsTerms->moment(winterSolsticeTerm))) {
         return term;
     }
     // After the winter solstice the next year's 小寒 may already have come.
-    const CalendarYear* nextYear = year(calendarYear->terms.year() + 1);
-    return nextYear != nullptr ? nextYear->terms.termOnDay(day) : std::nullopt;
+    const SolarTermsOfYear* nextTerms = terms(yearsTerms->year() + 1);
+    return nextTerms != nullptr ? nextTerms->termOnDay(day) : std::nullopt;
 }
 
 std::optional<Pillars> ChineseCalendar::pillarsAt(LocalJulianDay moment)
 {
-    const CalendarYear* calendarYear = yearOfDay(civilDayOfMoment(moment));
-    if (calendarYear == nullptr) {
+    const SolarTermsOfYear* yearsTerms = termsOfDay(civilDayOfMoment(moment));
+    if (yearsTerms == nullptr) {
         return std::nullopt;
     }
-    const SolarTermsOfYear& terms = calendarYear->terms;
-    return lunarcal::pillarsAt(moment, terms, nextMinorCold(terms, moment));
+    return lunarcal::pillarsAt(moment, *yearsTerms, nextMinorCold(*yearsTerms, moment));
 }
 
-LocalJulianDay ChineseCalendar::nextMinorCold(const SolarTermsOfYear& terms, LocalJulianDay moment)
+LocalJulianDay ChineseCalendar::nextMinorCold(const SolarTermsOfYear& yearsTerms, LocalJulianDay moment)
 {
-    // Only a moment after 大雪 can have reached it; the next year is computed
-    // only then.
-    const CalendarYear* nextYear =
-        moment >= terms.moment(greatSnowTerm) ? year(terms.year() + 1) : nullptr;
-    return nextYear != nullptr ? nextYear->terms.moment(minorColdTerm) : std::numeric_limits<double>::infinity();
+    // Only a moment after 大雪 can have reached it; the next year's terms are
+    // computed only then.
+    const SolarTermsOfYear* nextTerms =
+        moment >= yearsTerms.moment(greatSnowTerm) ? terms(yearsTerms.year() + 1) : nullptr;
+    return nextTerms != nullptr ? nextTerms->moment(minorColdTerm) : std::numeric_limits<double>::infinity();
 }
 
 ChineseCalendar& sharedCalendar()

@@ -31,7 +31,9 @@ struct CalendarYear {
 
 // The Chinese calendar by the rules of GB/T 33661-2017 in UTC+8, with the four
 // almanac exceptions before 1929. Each Gregorian year is computed on first use
-// and kept, so later questions about it cost no astronomy.
+// and kept, so later questions about it cost no astronomy: its terms when a
+// question needs only them (the terms of a day, the pillars), its new moons
+// and months when one needs those.
 //
 // Validated against the independent list of every month 1881..2060 (first day,
 // number, leap flag, length): all 2226 months agree (tests/lunarcal/
@@ -56,6 +58,10 @@ public:
     // The year's terms and months; nullptr outside firstYear..lastYear.
     const CalendarYear* year(std::int32_t gregorianYear);
 
+    // The year's terms alone, without the new moons of its months (about half
+    // the cost of a year); nullptr outside firstYear..lastYear.
+    const SolarTermsOfYear* terms(std::int32_t gregorianYear);
+
     // The Chinese date of a civil day; empty when its year is not covered.
     std::optional<ChineseDate> dateOfDay(CivilDay day);
 
@@ -73,12 +79,19 @@ public:
     std::optional<Pillars> pillarsAt(LocalJulianDay moment);
 
 private:
-    const CalendarYear* yearOfDay(CivilDay day);
+    // A year whose months are found on the first question about them.
+    struct KnownYear {
+        CalendarYear year;
+        bool monthsFound = false;
+    };
+
+    KnownYear* knownYear(std::int32_t gregorianYear);
+    const SolarTermsOfYear* termsOfDay(CivilDay day);
     std::optional<std::span<const ChineseMonth>> spanHolding(CivilDay day);
     std::array<std::span<const ChineseMonth>, 2> spansOfLunarYear(std::int32_t lunarYear);
-    LocalJulianDay nextMinorCold(const SolarTermsOfYear& terms, LocalJulianDay moment);
+    LocalJulianDay nextMinorCold(const SolarTermsOfYear& yearsTerms, LocalJulianDay moment);
 
-    std::vector<std::unique_ptr<CalendarYear>> years_;
+    std::vector<std::unique_ptr<KnownYear>> years_;
 };
 
 // The calendar of the process: every caller shares its cache.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "lunarcal/moment_days.h"
 
@@ -160,6 +162,30 @@ TEST(ChineseCalendar, AYearIsComputedOnceAndKept)
     EXPECT_EQ(calendar().year(1990), first);
     calendar().dateOfDay(civilDayOf({1990, 6, 1}));
     EXPECT_EQ(calendar().year(1990), first);
+}
+
+// Terms asked for alone are those of the whole year, and the months found
+// later from them are the months of a year computed at once; asking for the
+// terms again gives the ones kept.
+TEST(ChineseCalendar, AYearsTermsAloneAreTheTermsOfTheWholeYear)
+{
+    for (const std::int32_t gregorianYear : {ChineseCalendar::firstYear, 1906, 2033, ChineseCalendar::lastYear}) {
+        ChineseCalendar termsFirst;
+        ChineseCalendar wholeYearFirst;
+        const SolarTermsOfYear* terms = termsFirst.terms(gregorianYear);
+        const CalendarYear* whole = wholeYearFirst.year(gregorianYear);
+        ASSERT_NE(terms, nullptr);
+        ASSERT_NE(whole, nullptr);
+        for (std::int32_t n = 1; n <= solarTermCount; ++n) {
+            EXPECT_EQ(terms->moment(n), whole->terms.moment(n)) << gregorianYear << " term " << n;
+        }
+        EXPECT_EQ(termsFirst.terms(gregorianYear), terms);
+        const std::span<const ChineseMonth> months = termsFirst.year(gregorianYear)->months.months();
+        EXPECT_TRUE(std::ranges::equal(months, whole->months.months())) << gregorianYear;
+        EXPECT_FALSE(months.empty()) << gregorianYear;
+    }
+    EXPECT_EQ(calendar().terms(ChineseCalendar::firstYear - 1), nullptr);
+    EXPECT_EQ(calendar().terms(ChineseCalendar::lastYear + 1), nullptr);
 }
 
 TEST(ChineseCalendar, CoversTheYearsAroundHundredToNineThousandNineHundredNinetyNine)
