@@ -29,14 +29,21 @@ bool holdsDay(const ChineseMonth& month, CivilDay day)
 
 }  // namespace
 
-ChineseCalendar::ChineseCalendar() : years_(static_cast<std::size_t>(lastYear - firstYear + 1)) {}
+ChineseCalendar::ChineseCalendar() : blocks_(static_cast<std::size_t>((lastYear - firstYear) / yearsPerBlock + 1))
+{
+}
 
 ChineseCalendar::KnownYear* ChineseCalendar::knownYear(std::int32_t gregorianYear)
 {
     if (gregorianYear < firstYear || gregorianYear > lastYear) {
         return nullptr;
     }
-    std::unique_ptr<KnownYear>& slot = years_[static_cast<std::size_t>(gregorianYear - firstYear)];
+    const std::int32_t place = gregorianYear - firstYear;
+    std::unique_ptr<YearBlock>& block = blocks_[static_cast<std::size_t>(place / yearsPerBlock)];
+    if (!block) {
+        block = std::make_unique<YearBlock>();
+    }
+    std::unique_ptr<KnownYear>& slot = (*block)[static_cast<std::size_t>(place % yearsPerBlock)];
     if (!slot) {
         slot = std::make_unique<KnownYear>(KnownYear{{solarTermsOf(gregorianYear), {}}, false});
     }

@@ -91,7 +91,12 @@ private:
     std::array<std::span<const ChineseMonth>, 2> spansOfLunarYear(std::int32_t lunarYear);
     LocalJulianDay nextMinorCold(const SolarTermsOfYear& yearsTerms, LocalJulianDay moment);
 
-    std::vector<std::unique_ptr<KnownYear>> years_;
+    // The years in blocks of a century, each made on its first use: a process
+    // that asks about one year clears a few hundred bytes rather than the
+    // places of all ten thousand years, twenty pages of memory at its start.
+    static constexpr std::int32_t yearsPerBlock = 100;
+    using YearBlock = std::array<std::unique_ptr<KnownYear>, yearsPerBlock>;
+    std::vector<std::unique_ptr<YearBlock>> blocks_;
 };
 
 // The calendar of the process: every caller shares its cache.
