@@ -5,7 +5,7 @@
 #include "cli_command.h"
 #include "cli_format.h"
 #include "data/lunar_year_table.h"
-#include "engine/lunar_table_month.h"
+#include "engine/lunar_table_first.h"
 
 namespace {
 

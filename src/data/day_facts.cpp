@@ -2,6 +2,7 @@
 
 #include "core/date_time.h"
 #include "core/lunar_date.h"
+#include "data/lunar_year_table.h"
 #include "data/official_days.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
@@ -10,10 +11,10 @@
 #include "engine/lunar_festival.h"
 #include "engine/lunar_month_name.h"
 #include "engine/lunar_service.h"
+#include "engine/lunar_table_first.h"
 #include "lunarcal/sexagenary.h"
 #include "lunarcal/solar_term_names.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -36,9 +37,8 @@ std::string lunarDateText(const LunarDate& lunar)
 // 除夕 is the eve of 正月初一, whether month 12 has 29 days or 30.
 bool isNewYearsEve(DateTime day)
 {
-    LunarDate tomorrow;
-    return solarToLunar(day + 1, tomorrow) == 1 && tomorrow.month == 1 && tomorrow.day == 1 &&
-        !tomorrow.isLeap;
+    const std::optional<LunarDate> tomorrow = lunarDateByTable(lunarYearRowTexts(), day + 1);
+    return tomorrow && tomorrow->month == 1 && tomorrow->day == 1 && !tomorrow->isLeap;
 }
 
 void addFestival(std::string& festivals, std::string_view name)
@@ -63,21 +63,31 @@ std::string festivalsOf(DateTime day, const LunarDate& lunar, bool lunarKnown)
     return festivals;
 }
 
-// The terms of a Gregorian year fall within it (but for the drift of the far
-// future), so the next one lies in this year or the next.
-std::optional<TermDay> nextTermAfter(DateTime day)
+// The first term of `year` after day number `today`.
+std::optional<TermDay> nextTermOfYear(std::int32_t year, std::int32_t today)
 {
-    const std::int32_t today = dayNumberOf(day);
     std::optional<TermDay> next;
-    for (std::int32_t year = yearOf(day); year <= std::min(yearOf(day) + 1, lastDateTimeYear); ++year) {
-        for (std::int32_t n = 1; n <= lunarcal::solarTermCount; ++n) {
-            const std::int32_t termDay = dayNumberOf(solarTermMoment(year, n));
-            if (termDay > today && (!next || termDay < next->dayNumber)) {
-                next = TermDay{n, termDay};
-            }
+    for (std::int32_t n = 1; n <= lunarcal::solarTermCount; ++n) {
+        const std::int32_t termDay = dayNumberOf(solarTermMoment(year, n));
+        if (termDay > today && (!next || termDay < next->dayNumber)) {
+            next = TermDay{n, termDay};
         }
     }
     return next;
+}
+
+// The terms of a Gregorian year fall within it (but for the drift of the far
+// future), so the next one lies in this year or the next; and the next year's
+// all come after this year's, so its astronomy is needed only once this
+// year's last term has passed.
+std::optional<TermDay> nextTermAfter(DateTime day)
+{
+    const std::int32_t today = dayNumberOf(day);
+    const std::optional<TermDay> thisYears = nextTermOfYear(yearOf(day), today);
+    if (thisYears || yearOf(day) == lastDateTimeYear) {
+        return thisYears;
+    }
+    return nextTermOfYear(yearOf(day) + 1, today);
 }
 
 void addOfficialDay(DayFacts& facts, lunarcal::CivilDate date)
@@ -96,8 +106,11 @@ DayFacts dayFactsOf(lunarcal::CivilDate date)
     const DateTime day = noonOf(date);
     DayFacts facts;
     facts.weekday = weekdayNameOf(weekdayOf(day));
-    LunarDate lunar;
-    const bool lunarKnown = solarToLunar(day, lunar) == 1;
+    // The lunar year table's rows, where they reach, spare the astronomy of the
+    // year's new moons: a status bar asks once a minute in a fresh process.
+    const std::optional<LunarDate> found = lunarDateByTable(lunarYearRowTexts(), day);
+    const bool lunarKnown = found.has_value();
+    const LunarDate lunar = found.value_or(LunarDate{});
     if (lunarKnown) {
         const lunarcal::CyclePosition year = lunarcal::yearCyclePosition(lunar.year);
         facts.lunar = lunarDateText(lunar);

@@ -8,9 +8,22 @@ namespace {
 
 double comparable(DateTime moment) { return toLinearDays(clampToDateRange(moment)); }
 
-LunarYearRow rowOfYear(const LunarYearRows& table, const LunarTableRange& range, std::int32_t lunarYear)
+// The date by rows that `rowOfYear` decodes, given the lunar year.
+template <typename RowOfYear>
+std::optional<LunarTableDate> dateByRows(const LunarTableRange& range, const RowOfYear& rowOfYear, DateTime day)
 {
-    return decodeLunarYearRow(table.at(lunarYear - range.firstYear + 1));
+    const double linearDay = comparable(day);
+    if (linearDay < comparable(range.firstDay) || linearDay > comparable(range.lastDay)) {
+        return std::nullopt;
+    }
+    std::int32_t lunarYear = yearOf(day);
+    LunarYearRow row = rowOfYear(lunarYear);
+    if (linearDay < comparable(row.newYear)) {
+        --lunarYear;
+        row = rowOfYear(lunarYear);
+    }
+    const LunarMonthDay found = findLunarMonthDay(row, wholeDaysBetween(row.newYear, day) + 1);
+    return LunarTableDate{{lunarYear, found.month, found.day, found.isLeap}, found.monthLength};
 }
 
 } // namespace
@@ -34,16 +47,22 @@ LunarTableRange lunarTableRange(std::string_view firstRow, std::int32_t rowCount
 std::optional<LunarTableDate> lunarTableDateOf(const LunarYearRows& table, DateTime day)
 {
     const LunarTableRange range = lunarTableRange(table);
-    const double linearDay = comparable(day);
-    if (linearDay < comparable(range.firstDay) || linearDay > comparable(range.lastDay)) {
+    return dateByRows(
+        range,
+        [&](std::int32_t lunarYear) { return decodeLunarYearRow(table.at(lunarYear - range.firstYear + 1)); },
+        day);
+}
+
+std::optional<LunarTableDate> lunarTableDateOf(std::span<const std::string_view> rows, DateTime day)
+{
+    if (rows.empty()) {
         return std::nullopt;
     }
-    std::int32_t lunarYear = yearOf(day);
-    LunarYearRow row = rowOfYear(table, range, lunarYear);
-    if (linearDay < comparable(row.newYear)) {
-        --lunarYear;
-        row = rowOfYear(table, range, lunarYear);
-    }
-    const LunarMonthDay found = findLunarMonthDay(row, wholeDaysBetween(row.newYear, day) + 1);
-    return LunarTableDate{{lunarYear, found.month, found.day, found.isLeap}, found.monthLength};
+    const LunarTableRange range = lunarTableRange(rows.front(), static_cast<std::int32_t>(rows.size()));
+    return dateByRows(
+        range,
+        [&](std::int32_t lunarYear) {
+            return decodeLunarYearRow(rows[static_cast<std::size_t>(lunarYear - range.firstYear)]);
+        },
+        day);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/calendar_tables.h"
@@ -35,3 +36,6 @@ struct LunarTableDate {
 // The lunar date of the day of `day`, with the length of its month; empty
 // for a day outside the table's range.
 std::optional<LunarTableDate> lunarTableDateOf(const LunarYearRows& table, DateTime day);
+
+// The same by the rows themselves, in table order; empty without rows.
+std::optional<LunarTableDate> lunarTableDateOf(std::span<const std::string_view> rows, DateTime day);

@@ -48,6 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TodayCase{"2024-02-09", "2024-02-09|星期五|腊月三十|癸卯|兔||除夕|||雨水|10"},
                     // No announcement is known for 2027: no holiday field, never a guess.
                     TodayCase{"2027-10-01", "2027-10-01|星期五|九月初二|丁未|羊||国庆节|||寒露|7"},
+                    // The day before 冬至, the last term of its year.
+                    TodayCase{"2024-12-20", "2024-12-20|星期五|冬月廿十|甲辰|龙|||||冬至|1"},
+                    // 除夕 and 春节 at both ends of the lunar year table's rows.
+                    TodayCase{"1881-01-29", "1881-01-29|星期六|腊月三十|庚辰|龙||除夕|||立春|5"},
+                    TodayCase{"1881-01-30", "1881-01-30|星期日|正月初一|辛巳|蛇||春节|||立春|4"},
+                    TodayCase{"2060-12-31", "2060-12-31|星期五|腊月初九|庚辰|龙|||||小寒|5"},
+                    TodayCase{"2061-01-20", "2061-01-20|星期四|腊月廿九|庚辰|龙||除夕|||立春|14"},
+                    TodayCase{"2061-01-21", "2061-01-21|星期五|正月初一|辛巳|蛇||春节|||立春|13"},
                     // The last day there is: no term comes after it.
                     TodayCase{"9999-12-31", "9999-12-31|星期五|腊月初二|己亥|猪|小寒|||||"}));
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lunar_date_description.h"
 #include "core/calendar_tables.h"
 #include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
@@ -180,12 +181,6 @@ bool followsInTheTable(const CalendarTables& tables, const LunarDate& previous, 
         return next == LunarDate{previous.year + 1, 1, 1, false};
     }
     return next == LunarDate{previous.year, previous.month + 1, 1, false};
-}
-
-std::string describe(const LunarDate& date)
-{
-    return std::to_string(date.year) + "/" + std::to_string(date.month) + (date.isLeap ? "L/" : "/")
-           + std::to_string(date.day);
 }
 
 // What the cell must show by the order of strength, from the cell's fields.

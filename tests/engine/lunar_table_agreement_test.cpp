@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lunar_date_description.h"
 #include "core/app_state.h"
 #include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
@@ -16,12 +17,6 @@
 #include "engine/lunar_year_row.h"
 
 namespace {
-
-std::string describe(const LunarDate& date)
-{
-    return std::to_string(date.year) + "/" + std::to_string(date.month) + (date.isLeap ? "L/" : "/") +
-        std::to_string(date.day);
-}
 
 class LunarTableAgreement : public ::testing::Test {
 protected:

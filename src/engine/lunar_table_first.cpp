@@ -1,7 +1,8 @@
-#include "engine/lunar_table_month.h"
+#include "engine/lunar_table_first.h"
 
 #include "engine/date_time_parts.h"
 #include "engine/lunar_moment.h"
+#include "engine/lunar_service.h"
 #include "engine/lunar_table_date.h"
 #include "engine/lunar_year_row.h"
 #include "lunarcal/chinese_calendar.h"
@@ -36,4 +37,13 @@ std::optional<lunarcal::ChineseMonth> lunarMonthByTable(std::span<const std::str
         }
     }
     return lunarcal::sharedCalendar().month(lunarYear, number, isLeap);
+}
+
+std::optional<LunarDate> lunarDateByTable(std::span<const std::string_view> rows, DateTime moment)
+{
+    if (const std::optional<LunarTableDate> fromRows = lunarTableDateOf(rows, moment)) {
+        return fromRows->date;
+    }
+    LunarDate lunar;
+    return solarToLunar(moment, lunar) == 1 ? std::optional{lunar} : std::nullopt;
 }

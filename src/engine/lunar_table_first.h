@@ -1,11 +1,13 @@
 #pragma once
 
-// A lunar month looked up in the rows of LunarYearTable where they reach, and
-// asked of the lunar calendar otherwise. The rows are written from the
-// calendar's own months and a test holds them to it, so both give the same
-// month; the rows answer without the astronomy of a year, which is most of the
-// time of one conversion in a fresh process.
+// Lunar months and dates read from the rows of LunarYearTable where they
+// reach, and asked of the lunar calendar otherwise. The rows are written from
+// the calendar's own months and tests hold them to it, so both give the same
+// answer; the rows give it without the astronomy of a year, which is most of
+// the time of a one-date command in a fresh process.
 
+#include "core/date_time.h"
+#include "core/lunar_date.h"
 #include "lunarcal/chinese_month.h"
 
 #include <cstdint>
@@ -20,3 +22,7 @@
 std::optional<lunarcal::ChineseMonth> lunarMonthByTable(std::span<const std::string_view> rows,
                                                         std::int32_t lunarYear, std::int32_t number,
                                                         bool isLeap);
+
+// The lunar date of the moment's day as solarToLunar gives it: empty where
+// solarToLunar returns 0.
+std::optional<LunarDate> lunarDateByTable(std::span<const std::string_view> rows, DateTime moment);

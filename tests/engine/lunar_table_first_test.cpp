@@ -1,13 +1,18 @@
-// A month looked up by the lunar year table must be the lunar calendar's
-// month, inside the table's rows and past them.
+// A month or a date read from the lunar year table's rows must be the lunar
+// calendar's, inside the rows and past them.
 
 #include "data/lunar_year_table.h"
+#include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
+#include "engine/lunar_service.h"
 #include "engine/lunar_table_date.h"
-#include "engine/lunar_table_month.h"
+#include "engine/lunar_table_first.h"
+#include "lunar_date_description.h"
 #include "lunarcal/chinese_calendar.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +32,7 @@ std::string describe(const std::optional<ChineseMonth>& month)
         (month->isLeap ? " leap, " : ", ") + std::to_string(month->length) + " days";
 }
 
-class LunarTableMonth : public ::testing::Test {
+class LunarTableFirst : public ::testing::Test {
 protected:
     // Every month number 0..13, leap or not, of the year, by the table and by
     // the calendar; counts the months found.
@@ -52,7 +57,7 @@ protected:
 
 // The first day and the length of each month give every day of the rows, the
 // leap months with them; a month that does not exist is missing on both sides.
-TEST_F(LunarTableMonth, EveryMonthOfTheRowsIsTheCalendarsMonth)
+TEST_F(LunarTableFirst, EveryMonthOfTheRowsIsTheCalendarsMonth)
 {
     const LunarTableRange range = lunarTableRange(rows.front(), static_cast<std::int32_t>(rows.size()));
     int found = 0;
@@ -64,7 +69,7 @@ TEST_F(LunarTableMonth, EveryMonthOfTheRowsIsTheCalendarsMonth)
     EXPECT_EQ(found, 180 * 12 + 66);
 }
 
-TEST_F(LunarTableMonth, YearsPastTheRowsAreAskedOfTheCalendar)
+TEST_F(LunarTableFirst, YearsPastTheRowsAreAskedOfTheCalendar)
 {
     int found = 0;
     for (const std::int32_t lunarYear : {-1, 98, 99, 1880, 2061, 9999, 10000}) {
@@ -78,7 +83,7 @@ TEST_F(LunarTableMonth, YearsPastTheRowsAreAskedOfTheCalendar)
 // Inside its rows the table is read, not the calendar: a row set to another
 // leap month answers with that month. Without rows every year is asked of the
 // calendar.
-TEST_F(LunarTableMonth, RowsAnswerForTheirYears)
+TEST_F(LunarTableFirst, RowsAnswerForTheirYears)
 {
     std::vector<std::string_view> edited(rows.begin(), rows.end());
     edited.at(2023 - 1881) = "20230122018010110101";
@@ -87,6 +92,31 @@ TEST_F(LunarTableMonth, RowsAnswerForTheirYears)
     EXPECT_EQ(leapThird->length, 29);
     EXPECT_FALSE(lunarMonthByTable(edited, 2023, 2, true).has_value());
     EXPECT_EQ(lunarMonthByTable({}, 2023, 2, true), lunarcal::sharedCalendar().month(2023, 2, true));
+}
+
+// The moments a day's facts ask about: the day's noon and the noon after,
+// from before the first row to past the last, and the far ends.
+TEST_F(LunarTableFirst, EveryDayOfTheRowsHasTheServicesLunarDate)
+{
+    std::vector<DateTime> moments{makeDateTime(100, 1, 1, 12), makeDateTime(9999, 12, 31, 12),
+                                  makeDateTime(9999, 12, 31), std::numeric_limits<double>::quiet_NaN(),
+                                  makeDateTime(9999, 12, 31) + 1.0};
+    for (DateTime day = makeDateTime(1881, 1, 1); day <= makeDateTime(2061, 2, 28); day += 1.0) {
+        moments.push_back(day + 0.5);
+        moments.push_back(day + 1.5);
+    }
+    int differing = 0;
+    for (const DateTime moment : moments) {
+        LunarDate fromService;
+        const std::optional<LunarDate> expected =
+            solarToLunar(moment, fromService) == 1 ? std::optional{fromService} : std::nullopt;
+        const std::optional<LunarDate> byTable = lunarDateByTable(rows, moment);
+        if (byTable != expected && ++differing <= 5) {
+            ADD_FAILURE() << dateTimeText(moment) << ": table " << (byTable ? describe(*byTable) : "none")
+                          << ", service " << (expected ? describe(*expected) : "none");
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace
