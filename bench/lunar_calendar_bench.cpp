@@ -26,6 +26,18 @@ void BM_ColdGregorianYear(benchmark::State& state)
 }
 BENCHMARK(BM_ColdGregorianYear)->Unit(benchmark::kMillisecond);
 
+// The 24 terms of a Gregorian year alone, as the pillars and the term of a day
+// ask for them.
+void BM_ColdTermsOfYear(benchmark::State& state)
+{
+    std::int64_t iteration = 0;
+    for (auto _ : state) {
+        lunarcal::ChineseCalendar calendar;
+        benchmark::DoNotOptimize(calendar.terms(yearOfIteration(iteration++)));
+    }
+}
+BENCHMARK(BM_ColdTermsOfYear)->Unit(benchmark::kMillisecond);
+
 // The months of a lunar year, which reach into two Gregorian years.
 void BM_ColdLunarYearMonths(benchmark::State& state)
 {
@@ -37,8 +49,9 @@ void BM_ColdLunarYearMonths(benchmark::State& state)
 }
 BENCHMARK(BM_ColdLunarYearMonths)->Unit(benchmark::kMillisecond);
 
-// One lunar date's month, as varnadel-cli solar asks for it: months 1..10
-// need the astronomy of one Gregorian year, 11 and 12 of two.
+// One lunar date's month, as varnadel-cli solar asks for it outside the lunar
+// year table's years: months 1..10 need the astronomy of one Gregorian year,
+// 11 and 12 of two.
 void BM_ColdMonthOfLunarDate(benchmark::State& state)
 {
     std::int64_t iteration = 0;
