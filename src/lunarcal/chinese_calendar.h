@@ -41,8 +41,9 @@ struct CalendarYear {
 // but Delta T, and with it days near a midnight, grows uncertain.
 //
 // Cost (bench/lunar_calendar_bench.cpp): a Gregorian year on first use about
-// 0.8 ms, a lunar year's months (two Gregorian years) about 1.6 ms; a question
-// about a cached year a few tens of nanoseconds.
+// 0.2 ms, its terms alone 0.07 to 0.1 ms, a lunar year's months (two Gregorian
+// years) about 0.35 ms; a question about a cached year a few tens of
+// nanoseconds.
 //
 // Not safe for use from several threads at once.
 class ChineseCalendar {
