@@ -30,5 +30,5 @@ std::optional<OfficialDay> officialDayOf(lunarcal::CivilDate date)
     if (found == entries.end() || found->date != date) {
         return std::nullopt;
     }
-    return OfficialDay{found->kind, found->holiday};
+    return OfficialDay{found->kind, std::string_view{found->holiday}};
 }

@@ -10,7 +10,11 @@
 struct OfficialDayEntry {
     lunarcal::CivilDate date;
     OfficialDayKind kind = OfficialDayKind::rest;
-    std::string_view holiday;
+    // The name's bytes in the entry itself, ended by a zero, rather than a
+    // pointer: a table without pointers needs no relocation, so the loader
+    // writes none of its pages at the start of every command. A longer name
+    // does not compile.
+    char holiday[32] = {};
 };
 
 std::span<const OfficialDayEntry> officialDayEntries();

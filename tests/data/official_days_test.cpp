@@ -46,7 +46,7 @@ TEST(OfficialDays, TableIsInDateOrderInsideTheCoveredYears)
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const CivilDate& date = entries[index].date;
         EXPECT_TRUE(officialDaysCover(date.year)) << date.year;
-        EXPECT_FALSE(entries[index].holiday.empty());
+        EXPECT_FALSE(std::string_view{entries[index].holiday}.empty());
         years.insert(date.year);
         if (index > 0) {
             const CivilDate& before = entries[index - 1].date;
