@@ -16,14 +16,6 @@ namespace {
 // above its baseline, and every face standing in for it is placed the same way.
 constexpr qreal songAscentPerEm = 220.0 / 256.0;
 
-// Far outside any screen, yet small enough that no sum of two coordinates
-// overflows: callers may pass any number.
-int bounded(int coordinate)
-{
-    constexpr int limit = 1 << 20;
-    return std::clamp(coordinate, -limit, limit);
-}
-
 // Text of a face without a bold style of its own, thickened as FreeType
 // thickens it on an unscaled screen (by a 24th of the em), which Qt leaves
 // undone on a scaled surface. The smoothing it needs stays with this text.
@@ -42,9 +34,16 @@ void drawEmboldened(QPainter& painter, QPoint baseline, const QString& text, con
 
 } // namespace
 
+int boundedCoordinate(int coordinate)
+{
+    constexpr int limit = 1 << 20;
+    return std::clamp(coordinate, -limit, limit);
+}
+
 QRect drawLineOn(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& pen)
 {
-    x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
+    x1 = boundedCoordinate(x1), y1 = boundedCoordinate(y1), x2 = boundedCoordinate(x2),
+    y2 = boundedCoordinate(y2);
     if (x1 == x2 && y1 == y2) {
         painter.fillRect(QRect(x1, y1, 1, 1), pen);
         return {x1, y1, 1, 1};
@@ -56,10 +55,13 @@ QRect drawLineOn(QPainter& painter, int x1, int y1, int x2, int y2, const QColor
     return {QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))};
 }
 
-QRect drawRectangleOn(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& pen, const QColor& brush)
+QRect drawRectangleOn(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& pen,
+                      const QColor& brush)
 {
-    x1 = bounded(x1), y1 = bounded(y1), x2 = bounded(x2), y2 = bounded(y2);
-    const QRect outline(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
+    x1 = boundedCoordinate(x1), y1 = boundedCoordinate(y1), x2 = boundedCoordinate(x2),
+    y2 = boundedCoordinate(y2);
+    const QRect outline(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                        QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
     if (outline.isEmpty())
         return {};
     painter.fillRect(outline, pen);
@@ -74,7 +76,7 @@ QRect drawTextOn(QPainter& painter, int x, int y, const QString& text, const QFo
 {
     if (text.isEmpty())
         return {};
-    x = bounded(x), y = bounded(y);
+    x = boundedCoordinate(x), y = boundedCoordinate(y);
     const QPoint baseline(x, y + qRound(font.pixelSize() * songAscentPerEm));
     if (font.bold() && !songFaceHasBold() && painter.device()->devicePixelRatioF() != 1) {
         drawEmboldened(painter, baseline, text, font, color);

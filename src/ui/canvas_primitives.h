@@ -13,6 +13,10 @@ class QPainter;
 // one set of calls, the same page gives the same pixels wherever it is drawn.
 // Coordinates are logical pixels; any int is accepted.
 
+// A coordinate limited to far outside any screen, yet small enough that no
+// sum of two of them overflows: callers may pass any number.
+int boundedCoordinate(int coordinate);
+
 // A 1-pixel line; both end points are drawn. Returns the area it covers.
 QRect drawLineOn(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& pen);
 

@@ -19,14 +19,6 @@ namespace {
 
 constexpr qreal largestBackingScale = 8.0;
 
-// Far outside any screen, yet small enough that no sum of two coordinates
-// overflows: callers may pass any number.
-int bounded(int coordinate)
-{
-    constexpr int limit = 1 << 20;
-    return std::clamp(coordinate, -limit, limit);
-}
-
 QSize devicePixels(QSize logical, qreal scale)
 {
     return {qCeil(logical.width() * scale), qCeil(logical.height() * scale)};
@@ -127,7 +119,8 @@ void RetainedCanvas::clear()
 
 void RetainedCanvas::clearRect(int x, int y, int width, int height)
 {
-    x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
+    x = boundedCoordinate(x), y = boundedCoordinate(y), width = boundedCoordinate(width),
+    height = boundedCoordinate(height);
     if (width < 1 || height < 1)
         return;
     const QRect area(x, y, width, height);
@@ -144,7 +137,8 @@ void RetainedCanvas::drawLine(int x1, int y1, int x2, int y2)
 
 void RetainedCanvas::drawRectangle(int x1, int y1, int x2, int y2)
 {
-    paint([&](QPainter& painter) { return drawRectangleOn(painter, x1, y1, x2, y2, penColor_, brushColor_); });
+    paint(
+        [&](QPainter& painter) { return drawRectangleOn(painter, x1, y1, x2, y2, penColor_, brushColor_); });
 }
 
 void RetainedCanvas::drawText(int x, int y, const QString& text)
@@ -164,7 +158,8 @@ int RetainedCanvas::textHeight() const
 
 void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QImage& picture)
 {
-    x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
+    x = boundedCoordinate(x), y = boundedCoordinate(y), width = boundedCoordinate(width),
+    height = boundedCoordinate(height);
     if (picture.isNull() || width < 1 || height < 1)
         return;
     const QRect area(x, y, width, height);
@@ -176,7 +171,8 @@ void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QIma
 
 void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QPixmap& picture)
 {
-    x = bounded(x), y = bounded(y), width = bounded(width), height = bounded(height);
+    x = boundedCoordinate(x), y = boundedCoordinate(y), width = boundedCoordinate(width),
+    height = boundedCoordinate(height);
     if (picture.isNull() || width < 1 || height < 1)
         return;
     const QRect area(x, y, width, height);
@@ -188,7 +184,8 @@ void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QPix
 
 bool RetainedCanvas::drawPicture(int x, int y, int width, int height, const QByteArray& pictureBytes)
 {
-    const QSize wanted = devicePixels(QSize(bounded(width), bounded(height)), wantedBackingScale());
+    const QSize wanted =
+        devicePixels(QSize(boundedCoordinate(width), boundedCoordinate(height)), wantedBackingScale());
     const QImage picture = pictureFromBytes(pictureBytes, wanted);
     if (picture.isNull())
         return false;
