@@ -8,10 +8,8 @@
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
-#include "engine/month_page.h"
-#include "engine/lunar_day_name.h"
 #include "engine/lunar_service.h"
-#include "engine/service_cell_text.h"
+#include "engine/month_page.h"
 
 #include <algorithm>
 #include <string_view>
@@ -91,8 +89,6 @@ std::string weekdayLine(bool colour)
 
 struct MonthLayout {
     YearMonth month;
-    int leadingBlanks = 0;
-    int length = 0;
     std::optional<int> today;
 };
 
@@ -105,8 +101,8 @@ void addDayNumber(CalendarLine& numbers, YearMonth month, int day, TextStyle sty
         return;
     }
     const bool rest = official->kind == OfficialDayKind::rest;
-    numbers.add(rest ? "休" : "班", {rest ? TextColour::red : TextColour::normal, style.reversed}, std::to_string(day),
-                style);
+    numbers.add(rest ? "休" : "班", {rest ? TextColour::red : TextColour::normal, style.reversed},
+                std::to_string(day), style);
 }
 
 std::string weekLines(const MonthPage& page, const MonthLayout& layout, int firstCell, bool colour)
@@ -122,7 +118,8 @@ std::string weekLines(const MonthPage& page, const MonthLayout& layout, int firs
         }
         const bool reversed = layout.today == cell.day;
         addDayNumber(numbers, layout.month, cell.day, {weekdayColour(column), reversed});
-        texts.add(cell.lunarText, {cell.lunarInk == Ink::Special ? TextColour::red : TextColour::normal, reversed});
+        texts.add(cell.lunarText,
+                  {cell.lunarInk == Ink::Special ? TextColour::red : TextColour::normal, reversed});
     }
     return numbers.text() + '\n' + texts.text() + '\n';
 }
@@ -139,16 +136,17 @@ std::optional<int> dayOfTodayIn(YearMonth month, const std::optional<lunarcal::C
 
 std::string monthCalendarText(YearMonth month, const CalendarLook& look)
 {
-    const MonthPage page = monthPage(calendarTables(), month.year, month.month, {}, LunarTextYears::EveryYear);
+    const MonthPage page =
+        monthPage(calendarTables(), month.year, month.month, {}, LunarTextYears::EveryYear);
 
     MonthLayout layout;
     layout.month = month;
-    layout.leadingBlanks = blankCellsBeforeFirst(month.year, month.month);
-    layout.length = daysInMonth(month.year, month.month);
     layout.today = look.colour ? dayOfTodayIn(month, look.today) : std::nullopt;
 
     std::string text = titleLine(month) + '\n' + weekdayLine(look.colour) + '\n';
-    for (int firstCell = 0; firstCell < layout.leadingBlanks + layout.length; firstCell += daysPerWeek) {
+    const int usedCells =
+        blankCellsBeforeFirst(month.year, month.month) + daysInMonth(month.year, month.month);
+    for (int firstCell = 0; firstCell < usedCells; firstCell += daysPerWeek) {
         text += weekLines(page, layout, firstCell, look.colour);
     }
     return text;
