@@ -130,12 +130,8 @@ CalendarEvent officialDayEvent(lunarcal::CivilDay day, const OfficialDay& offici
 
 void addOfficialDays(std::vector<CalendarEvent>& events, std::int32_t year)
 {
-    for (lunarcal::CivilDay day = lunarcal::civilDayOf({year, 1, 1});
-         day <= lunarcal::civilDayOf({year, 12, 31}); ++day) {
-        const std::optional<OfficialDay> official = officialDayOf(lunarcal::civilDateOf(day));
-        if (official) {
-            events.push_back(officialDayEvent(day, *official));
-        }
+    for (const DatedOfficialDay& official : officialDaysOfYear(year)) {
+        events.push_back(officialDayEvent(lunarcal::civilDayOf(official.date), official.day));
     }
 }
 

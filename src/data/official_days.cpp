@@ -32,3 +32,16 @@ std::optional<OfficialDay> officialDayOf(lunarcal::CivilDate date)
     }
     return OfficialDay{found->kind, std::string_view{found->holiday}};
 }
+
+std::vector<DatedOfficialDay> officialDaysOfYear(std::int32_t year)
+{
+    const std::span<const OfficialDayEntry> entries = officialDayEntries();
+    const auto first =
+        std::partition_point(entries.begin(), entries.end(),
+                             [year](const OfficialDayEntry& entry) { return entry.date.year < year; });
+    std::vector<DatedOfficialDay> days;
+    for (auto entry = first; entry != entries.end() && entry->date.year == year; ++entry) {
+        days.push_back({entry->date, OfficialDay{entry->kind, std::string_view{entry->holiday}}});
+    }
+    return days;
+}

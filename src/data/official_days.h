@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 enum class OfficialDayKind { rest, makeUpWork };
 
@@ -32,3 +33,11 @@ bool officialDaysCover(std::int32_t year);
 
 // The day's entry; none for an ordinary day or a day of a year not covered.
 std::optional<OfficialDay> officialDayOf(lunarcal::CivilDate date);
+
+struct DatedOfficialDay {
+    lunarcal::CivilDate date;
+    OfficialDay day;
+};
+
+// The year's entries in date order; none for a year not covered.
+std::vector<DatedOfficialDay> officialDaysOfYear(std::int32_t year);
