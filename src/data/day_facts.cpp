@@ -15,7 +15,6 @@
 #include "lunarcal/sexagenary.h"
 #include "lunarcal/solar_term_names.h"
 
-
 namespace {
 
 struct TermDay {
@@ -52,11 +51,11 @@ void addFestival(std::string& festivals, std::string_view name)
     festivals += name;
 }
 
-std::string festivalsOf(DateTime day, const LunarDate& lunar, bool lunarKnown)
+std::string festivalsOf(DateTime day, const std::optional<LunarDate>& lunar)
 {
     std::string festivals;
-    if (lunarKnown) {
-        addFestival(festivals, lunarFestivalName(lunar.month, lunar.day));
+    if (lunar) {
+        addFestival(festivals, lunarFestivalName(lunar->month, lunar->day));
         addFestival(festivals, isNewYearsEve(day) ? "除夕" : "");
     }
     addFestival(festivals, gregorianFestivalName(monthOf(day), dayOf(day), weekdayOf(day)));
@@ -108,17 +107,15 @@ DayFacts dayFactsOf(lunarcal::CivilDate date)
     facts.weekday = weekdayNameOf(weekdayOf(day));
     // The lunar year table's rows, where they reach, spare the astronomy of the
     // year's new moons: a status bar asks once a minute in a fresh process.
-    const std::optional<LunarDate> found = lunarDateByTable(lunarYearRowTexts(), day);
-    const bool lunarKnown = found.has_value();
-    const LunarDate lunar = found.value_or(LunarDate{});
-    if (lunarKnown) {
-        const lunarcal::CyclePosition year = lunarcal::yearCyclePosition(lunar.year);
-        facts.lunar = lunarDateText(lunar);
+    const std::optional<LunarDate> lunar = lunarDateByTable(lunarYearRowTexts(), day);
+    if (lunar) {
+        const lunarcal::CyclePosition year = lunarcal::yearCyclePosition(lunar->year);
+        facts.lunar = lunarDateText(*lunar);
         facts.ganzhi = lunarcal::sexagenaryName(year);
         facts.animal = lunarcal::zodiacAnimalOf(year);
     }
     facts.term = solarTermNameOnDay(day);
-    facts.festival = festivalsOf(day, lunar, lunarKnown);
+    facts.festival = festivalsOf(day, lunar);
     addOfficialDay(facts, date);
     const std::optional<TermDay> next = nextTermAfter(day);
     if (next) {
