@@ -17,7 +17,11 @@ std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int3
     if (!found) {
         return std::nullopt;
     }
-    const LunarDate& lunar = found->date;
+    return lunarCellTextOn(date, found->date, found->monthLength);
+}
+
+LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_t monthLength)
+{
     LunarCellText cell;
     cell.cellDate = date;
     cell.cellLunar = lunar;
@@ -30,7 +34,7 @@ std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int3
     cell.cellText = chooseCellText({
         lunarDayName(lunar.day),
         cell.cellGregorianFestival,
-        lunar.day == 1 ? monthStartText(cell.cellLunarMonthName, found->monthLength) : std::string{},
+        lunar.day == 1 ? monthStartText(cell.cellLunarMonthName, monthLength) : std::string{},
         cell.cellSolarTerm,
         cell.cellLunarFestival,
     });

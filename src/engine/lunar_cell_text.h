@@ -31,5 +31,9 @@ struct LunarCellText {
 std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int32_t year, std::int32_t month,
                                            std::int32_t day);
 
+// The cell text of `date`, whose lunar date is `lunar`, in a lunar month of
+// `monthLength` days; the length is read on the month's first day only.
+LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_t monthLength);
+
 // The shown text alone; the empty text outside the table's range.
 std::string lunarCellTextOf(const LunarYearRows& table, std::int32_t year, std::int32_t month, std::int32_t day);
