@@ -53,15 +53,36 @@ private:
     std::map<std::pair<int, bool>, std::pair<QFont, QFontMetrics>> fonts_;
 };
 
+QRect paintItems(ItemPainter& itemPainter, const CanvasDrawing& drawing)
+{
+    QRect touched;
+    for (const DrawItem& item : drawing)
+        touched |= std::visit(itemPainter, item);
+    return touched;
+}
+
 } // namespace
 
 QRect paintDrawing(QPainter& painter, const CanvasDrawing& drawing)
 {
     ItemPainter itemPainter(painter);
+    return paintItems(itemPainter, drawing);
+}
+
+QRect paintDrawings(QPainter& painter, const std::vector<ClippedDrawing>& drawings)
+{
+    ItemPainter itemPainter(painter);
     QRect touched;
-    for (const DrawItem& item : drawing)
-        touched |= std::visit(itemPainter, item);
+    for (const ClippedDrawing& drawing : drawings) {
+        painter.setClipRect(drawing.clip);
+        touched |= paintItems(itemPainter, drawing.items);
+    }
     return touched;
+}
+
+void paintDrawings(RetainedCanvas& canvas, const std::vector<ClippedDrawing>& drawings)
+{
+    canvas.paint([&drawings](QPainter& painter) { return paintDrawings(painter, drawings); });
 }
 
 void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing)

@@ -73,6 +73,20 @@ void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing);
 // The same, nothing drawn outside `clip`.
 void paintDrawing(RetainedCanvas& canvas, const CanvasDrawing& drawing, const QRect& clip);
 
+// Items drawn within a clip rectangle, so that no ink leaves its cell.
+struct ClippedDrawing {
+    QRect clip;
+    CanvasDrawing items;
+};
+
+// Draws each drawing within its own clip rectangle, in order, with the fonts
+// looked up once for all of them: a month's cells share two or three fonts.
+// Returns the area the items may have touched.
+QRect paintDrawings(QPainter& painter, const std::vector<ClippedDrawing>& drawings);
+
+// The same on the window's retained canvas.
+void paintDrawings(RetainedCanvas& canvas, const std::vector<ClippedDrawing>& drawings);
+
 // The width of a text in 9 pt, the font every position of the view is
 // measured in.
 using TextMeasure = int (*)(const QString& text);

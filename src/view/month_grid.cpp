@@ -45,6 +45,5 @@ void paintMonth(WindowState& state, std::int32_t year, std::int32_t month, std::
     state.selectedDay = chosen;
     RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
     const MonthPage page = monthPage(state.tables, year, month, displayOptionsOf(*state.mainWindow));
-    for (const ClippedDrawing& cell : dayCellsDrawing(page, windowPageLayout(state, canvas.width()), chosen))
-        paintDrawing(canvas, cell.items, cell.clip);
+    paintDrawings(canvas, dayCellsDrawing(page, windowPageLayout(state, canvas.width()), chosen));
 }

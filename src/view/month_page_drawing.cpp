@@ -32,9 +32,6 @@ QImage sheetPageImage(const MonthPage& page, QSize size, qreal scale)
     QPainter painter(&image);
     const PageLayout layout = sheetPageLayout(size.width(), size.height());
     paintDrawing(painter, canvasHeaderDrawing(layout, &page));
-    for (const ClippedDrawing& cell : dayCellsDrawing(page, layout, 0)) {
-        painter.setClipRect(cell.clip);
-        paintDrawing(painter, cell.items);
-    }
+    paintDrawings(painter, dayCellsDrawing(page, layout, 0));
     return image;
 }

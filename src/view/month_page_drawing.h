@@ -14,12 +14,6 @@
 // A month page as drawing items, and the page drawn off screen: one painter
 // for the window's canvas and the printed sheets.
 
-// Items drawn within a clip rectangle, so that no ink leaves its cell.
-struct ClippedDrawing {
-    QRect clip;
-    CanvasDrawing items;
-};
-
 // Days 1 .. n of the page in `layout`, each within its cell, day `chosen`
 // highlighted (0, or a day the month lacks, highlights none).
 std::vector<ClippedDrawing> dayCellsDrawing(const MonthPage& page, const PageLayout& layout,
