@@ -78,9 +78,7 @@ void onMainWindowCreated(WindowState& state)
     state.viewYear = boxInteger(window.yearBox);
     if (state.viewYear < 100)
         return;
-    state.viewMonth = boxInteger(window.monthBox);
-    state.viewDay = boxInteger(window.dayBox);
-    paintMonth(state, state.viewYear, state.viewMonth, state.viewDay);
+    paintMonth(state, state.viewYear, boxInteger(window.monthBox), boxInteger(window.dayBox));
     refreshDetail(state);
     state.entryHandlersMuted = 0;
 }

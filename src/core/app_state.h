@@ -22,7 +22,6 @@ struct AppState {
     std::int32_t gridRows = 6;
     std::int32_t viewYear = 0;
     std::int32_t viewMonth = 0;
-    std::int32_t viewDay = 0;
 
     CalendarTables tables;
 

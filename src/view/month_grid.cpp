@@ -41,7 +41,6 @@ void paintMonth(WindowState& state, std::int32_t year, std::int32_t month, std::
 {
     state.viewYear = year;
     state.viewMonth = month;
-    state.viewDay = chosen;
     state.selectedDay = chosen;
     RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
     const MonthPage page = monthPage(state.tables, year, month, displayOptionsOf(*state.mainWindow));

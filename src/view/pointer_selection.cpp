@@ -49,7 +49,6 @@ void onDateCanvasPress(WindowState& state, int x, int y)
     const std::int32_t day = column + row * state.gridColumns + 1 - firstWeekday;
     if (day == state.selectedDay)
         return;
-    state.viewDay = day;
     selectDay(state, state.viewYear, state.viewMonth, day);
 }
 
