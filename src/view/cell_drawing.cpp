@@ -23,11 +23,6 @@ int dayNumberX(const CellPlace& place, const QString& number, const DisplayOptio
     return number.size() == 1 ? truncated(place.x0 + width / 2 + 10) : place.x0 + 10;
 }
 
-QString qText(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 Ink inkOfMark(bool auspicious)
 {
     return auspicious ? Ink::Auspicious : Ink::Plain;
@@ -37,15 +32,16 @@ void addAlmanacMarks(CanvasDrawing& drawing, const MonthCell& cell, const CellPl
                      const DisplayOptions& options)
 {
     if (options.stemBranch)
-        drawing.push_back(TextItem{{place.x0 + 35, place.y0 + 2}, qText(cell.pillar), navy, smallFont});
+        drawing.push_back(
+            TextItem{{place.x0 + 35, place.y0 + 2}, QString::fromStdString(cell.pillar), navy, smallFont});
     if (options.officer && cell.officer)
         drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 18},
-                                   qText(cell.officer->name),
+                                   QString::fromStdString(cell.officer->name),
                                    calendarColor::ofInk(inkOfMark(cell.officer->auspicious)),
                                    smallFont});
     if (options.mansion && cell.mansion)
         drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 34},
-                                   qText(cell.mansion->name),
+                                   QString::fromStdString(cell.mansion->name),
                                    calendarColor::ofInk(inkOfMark(cell.mansion->auspicious)),
                                    smallFont});
 }
@@ -55,7 +51,7 @@ void addLunarText(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace
 {
     if (cell.lunarText.empty())
         return;
-    const QString text = qText(cell.lunarText);
+    const QString text = QString::fromStdString(cell.lunarText);
     // With an officer or mansion column the text keeps to the left of it.
     const int x = options.officer || options.mansion
         ? place.x0 + 3
