@@ -17,7 +17,7 @@ struct DisplayOptions;
 enum class SheetOutcome {
     Printed, // handed to the printer, or written to the PDF file
     NotPrinted, // the print preview was closed without printing
-    TemplateFailed, // the template could not be written or loaded
+    TemplateFailed, // the template built into the program could not be read
     OutputFailed, // the PDF file could not be written
     NothingToPrint, // no sheet size chosen, or a year or month the calendar lacks in the boxes
 };
