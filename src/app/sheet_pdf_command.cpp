@@ -29,7 +29,7 @@ std::string failureText(SheetOutcome outcome, const std::string& file, const QSt
 {
     switch (outcome) {
     case SheetOutcome::TemplateFailed:
-        return "the sheet template could not be written to a temporary folder or read back";
+        return "the sheet template built into the program could not be read";
     case SheetOutcome::OutputFailed:
         return "cannot write " + quotedArgument(file) + ": " + outputProblem.toStdString();
     default:

@@ -5,6 +5,7 @@
 #include "cli_command.h"
 #include "data/calendar_tables.h"
 #include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
 #include "engine/month_page.h"
 
 namespace {
@@ -30,6 +31,17 @@ void writeWeek(std::ostream& out, const MonthPage& page, int firstCell)
     out << numbers << '\n' << texts << '\n';
 }
 
+// 日 .. 六, a field each.
+std::string weekdayHeader()
+{
+    std::string header;
+    for (int weekday = 1; weekday <= daysPerWeek; ++weekday) {
+        header += weekday > 1 ? "\t" : "";
+        header += weekdayShortNameOf(weekday);
+    }
+    return header;
+}
+
 }  // namespace
 
 int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
@@ -47,7 +59,7 @@ int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
 
     const MonthPage page = monthPage(calendarTables(), month->year, month->month, {}, LunarTextYears::EveryYear);
     const int usedCells = blankCellsBeforeFirst(month->year, month->month) + daysInMonth(month->year, month->month);
-    out << "日\t一\t二\t三\t四\t五\t六\n";
+    out << weekdayHeader() << '\n';
     for (int firstCell = 0; firstCell < usedCells; firstCell += daysPerWeek) {
         writeWeek(out, page, firstCell);
     }

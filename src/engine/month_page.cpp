@@ -1,7 +1,6 @@
 #include "engine/month_page.h"
 
 #include "engine/date_time_parts.h"
-#include "engine/date_time_text.h"
 #include "engine/lunar_cell_text.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_service.h"
@@ -67,8 +66,6 @@ MonthPage monthPage(const CalendarTables& tables, std::int32_t year, std::int32_
     const StemBranchNames names = stemBranchNames(makeDateTime(year, month, 13));
     page.yearPillar = names.year;
     page.monthPillar = names.month;
-    for (std::int32_t column = 0; column < daysPerWeek; ++column)
-        page.weekdayNames.at(static_cast<std::size_t>(column)) = weekdayNameOf(column + 1);
     for (std::size_t at = 0; at < page.cells.size(); ++at)
         page.cells.at(at).column = static_cast<std::int32_t>(at) % daysPerWeek;
     const std::int32_t blanks = blankCellsBeforeFirst(year, month);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/calendar_tables.h"
 #include "engine/day_mansion.h"
@@ -57,8 +56,6 @@ struct MonthPage {
     // the 13th, so that a January before 立春 keeps its old year's name.
     std::string yearPillar;
     std::string monthPillar;
-    // 星期日 .. 星期六.
-    std::array<std::string_view, 7> weekdayNames{};
     // Six weeks of seven days, Sunday first.
     std::array<MonthCell, monthPageCells> cells{};
 
