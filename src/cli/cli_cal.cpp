@@ -2,6 +2,7 @@
 
 #include "cli_command.h"
 #include "cli_display_width.h"
+#include "cli_official_days.h"
 #include "cli_terminal_style.h"
 #include "data/calendar_tables.h"
 #include "data/official_days.h"
@@ -169,6 +170,7 @@ int runCal(Arguments arguments, std::ostream& out, std::ostream& err)
     if (!checkYear(err, month.year)) {
         return exitBadArguments;
     }
+    reportOfficialDaysProblems(err);
     const CalendarLook look{standardOutputWantsColour(), lunarcal::CivilDate{now.year, now.month, now.day}};
     out << monthCalendarText(month, look);
     return exitSuccess;

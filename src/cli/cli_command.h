@@ -42,3 +42,4 @@ int runCal(Arguments arguments, std::ostream& out, std::ostream& err);
 int runIcs(Arguments arguments, std::ostream& out, std::ostream& err);
 int runToday(Arguments arguments, std::ostream& out, std::ostream& err);
 int runWorkday(Arguments arguments, std::ostream& out, std::ostream& err);
+int runHolidays(Arguments arguments, std::ostream& out, std::ostream& err);

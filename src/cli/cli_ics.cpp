@@ -2,6 +2,7 @@
 #include "cli_calendar_events.h"
 #include "cli_command.h"
 #include "cli_icalendar.h"
+#include "cli_official_days.h"
 #include "data/official_days.h"
 
 #include <algorithm>
@@ -115,20 +116,27 @@ std::string yearsText(std::int32_t first, std::int32_t last)
 // days; one line says so, rather than a file that seems to have none.
 void noteYearsWithoutOfficialDays(const IcsRequest& request, std::ostream& err)
 {
-    const OfficialYears known = officialDayYears();
     std::vector<std::string> missing;
-    if (request.firstYear < known.first) {
-        missing.push_back(yearsText(request.firstYear, std::min(request.lastYear, known.first - 1)));
-    }
-    if (request.lastYear > known.last) {
-        missing.push_back(yearsText(std::max(request.firstYear, known.last + 1), request.lastYear));
+    for (std::int32_t year = request.firstYear; year <= request.lastYear; ++year) {
+        if (officialDaysCover(year)) {
+            continue;
+        }
+        std::int32_t last = year;
+        while (last < request.lastYear && !officialDaysCover(last + 1)) {
+            ++last;
+        }
+        missing.push_back(yearsText(year, last));
+        year = last;
     }
     if (missing.empty()) {
         return;
     }
-    err << "varnadel-cli: no official holidays for " << missing.front()
-        << (missing.size() > 1 ? " and " + missing.back() : std::string{})
-        << ": the announcements in the data cover " << yearsText(known.first, known.last) << '\n';
+    std::string joined = missing.front();
+    for (std::size_t index = 1; index < missing.size(); ++index) {
+        joined += (index + 1 == missing.size() ? " and " : ", ") + missing[index];
+    }
+    err << "varnadel-cli: no official holidays for " << joined << ": the announcements in the data cover "
+        << coveredYearsText() << '\n';
 }
 
 } // namespace
@@ -140,6 +148,7 @@ int runIcs(Arguments arguments, std::ostream& out, std::ostream& err)
         return exitBadArguments;
     }
     if (request->choice.officialDays) {
+        reportOfficialDaysProblems(err);
         noteYearsWithoutOfficialDays(*request, err);
     }
     const std::time_t stamp = std::time(nullptr);

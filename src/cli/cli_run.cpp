@@ -16,14 +16,15 @@ const char* const helpText =
     "  cal [YYYY-MM]                      the month like cal(1), Sunday first, the lunar text\n"
     "                                     under each day (this month without an argument), 休\n"
     "                                     and 班 before the official rest days and make-up\n"
-    "                                     workdays of 2011..2026; in colour on a terminal\n"
+    "                                     workdays of the years known (see holidays); in\n"
+    "                                     colour on a terminal\n"
     "                                     unless NO_COLOR is set\n"
     "  ics YEAR [--to YEAR] [--months] [--holidays]\n"
     "                                     an iCalendar file of all-day events: the solar terms,\n"
     "                                     the lunar festivals and New Year's Eve; with --months,\n"
     "                                     each lunar month's first day; with --holidays, the\n"
     "                                     official rest days (休) and make-up workdays (班) of\n"
-    "                                     2011..2026\n"
+    "                                     the years known\n"
     "  month YYYY-MM                      the month as a grid, Sunday first: a line of day\n"
     "                                     numbers and a line of cell texts for each week\n"
     "  days FROM TO                       one line per day, FROM and TO as YYYY-MM-DD, at most\n"
@@ -38,7 +39,7 @@ const char* const helpText =
     "                                     and the days to the next term. FMT names fields:\n"
     "                                     {date} {weekday} {lunar} (闰 marked) {ganzhi} and\n"
     "                                     {animal} (of the lunar year, from 春节) {term}\n"
-    "                                     {festival} {holiday} (休 or 班, 2011..2026)\n"
+    "                                     {festival} {holiday} (休 or 班, in the years known)\n"
     "                                     {holiday_name} {next_term} {days_to_next_term};\n"
     "                                     {{ and }} are braces. --json: an object with text,\n"
     "                                     tooltip and class, for waybar\n"
@@ -47,6 +48,15 @@ const char* const helpText =
     "                                     or an official holiday), 3 with one line on standard\n"
     "                                     error for a year whose holidays are not known (today\n"
     "                                     without an argument)\n"
+    "  holidays YEAR [--verbose]          the year's official rest days (休) and make-up\n"
+    "                                     workdays (班): date, 休 or 班, holiday; 3 with one\n"
+    "                                     line on standard error for a year not known. The\n"
+    "                                     built-in years (2004..2026) are renewed by\n"
+    "                                     varnadel/official-days.tsv in $XDG_DATA_HOME,\n"
+    "                                     $XDG_CONFIG_DIRS or $XDG_DATA_DIRS; --verbose names\n"
+    "                                     the file the year comes from on standard error\n"
+    "  holidays --check FILE              exit code 0 when FILE can renew the data, 1 with\n"
+    "                                     its first problem on standard error\n"
     "  --help                             this text\n"
     "\n"
     "Bad arguments give a one-line message on standard error and exit code 2.\n"
@@ -61,7 +71,7 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 10> commands{{
+constexpr std::array<NamedCommand, 11> commands{{
     {"cal", runCal},
     {"ics", runIcs},
     {"month", runMonth},
@@ -72,6 +82,7 @@ constexpr std::array<NamedCommand, 10> commands{{
     {"solar", runSolar},
     {"today", runToday},
     {"workday", runWorkday},
+    {"holidays", runHolidays},
 }};
 
 }  // namespace

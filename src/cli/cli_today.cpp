@@ -3,6 +3,7 @@
 #include "cli_field_format.h"
 #include "cli_format.h"
 #include "cli_json.h"
+#include "cli_official_days.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
 
@@ -110,6 +111,7 @@ int runToday(Arguments arguments, std::ostream& out, std::ostream& err)
     if (!request) {
         return exitBadArguments;
     }
+    reportOfficialDaysProblems(err);
     const DayFacts facts = dayFactsOf(request->date);
     std::string text = dayLine(request->date, facts);
     if (request->format) {

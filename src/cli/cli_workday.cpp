@@ -1,21 +1,10 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
-#include "data/official_days.h"
+#include "cli_official_days.h"
 #include "data/workday.h"
 
 #include <optional>
 #include <string>
-
-namespace {
-
-std::string notCoveredMessage(std::int32_t year)
-{
-    const OfficialYears years = officialDayYears();
-    return "no announcement of official holidays for " + std::to_string(year) +
-        " (known: " + std::to_string(years.first) + ".." + std::to_string(years.last) + ")";
-}
-
-} // namespace
 
 int runWorkday(Arguments arguments, std::ostream&, std::ostream& err)
 {
@@ -32,6 +21,7 @@ int runWorkday(Arguments arguments, std::ostream&, std::ostream& err)
     if (!checkYear(err, date->year)) {
         return exitBadArguments;
     }
+    reportOfficialDaysProblems(err);
     switch (workdayAnswer(*date)) {
     case WorkdayAnswer::workday:
         return exitSuccess;

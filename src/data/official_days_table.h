@@ -17,4 +17,6 @@ struct OfficialDayEntry {
     char holiday[32] = {};
 };
 
+// The years of the built-in data, each one whole.
+OfficialYears builtInOfficialDayYears();
 std::span<const OfficialDayEntry> officialDayEntries();

@@ -239,7 +239,7 @@ TEST(CalOfficialDays, MarksRestDaysAndMakeUpWorkdaysBeforeTheNumber)
 
 TEST(CalOfficialDays, NoMarkInAYearTheAnnouncementsDoNotCover)
 {
-    const std::string text = monthCalendarText({2027, 10}, {}) + monthCalendarText({2010, 10}, {});
+    const std::string text = monthCalendarText({2027, 10}, {}) + monthCalendarText({2003, 10}, {});
     EXPECT_EQ(text.find("休"), std::string::npos);
     EXPECT_EQ(text.find("班"), std::string::npos);
 }

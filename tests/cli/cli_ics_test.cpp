@@ -313,17 +313,17 @@ TEST(IcsHolidays, YearsTheDataDoesNotCoverAreNamed)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string_view> arguments{"ics", "2009", "--to", "2028", "--holidays"};
+    const std::vector<std::string_view> arguments{"ics", "2002", "--to", "2028", "--holidays"};
     ASSERT_EQ(runCli(arguments, out, err), 0);
-    EXPECT_EQ(err.str(), "varnadel-cli: no official holidays for 2009..2010 and 2027..2028: the announcements "
-                         "in the data cover 2011..2026\n");
+    EXPECT_EQ(err.str(), "varnadel-cli: no official holidays for 2002..2003 and 2027..2028: the announcements "
+                         "in the data cover 2004..2026\n");
     const ParsedCalendar calendar = parse(out.str());
     std::set<std::string> years;
     for (const ParsedEvent& event : eventsOfCategory(calendar, "放假")) {
         years.insert(event.start.substr(0, 4));
     }
-    EXPECT_EQ(years.size(), 16u);
-    EXPECT_EQ(*years.begin(), "2011");
+    EXPECT_EQ(years.size(), 23u);
+    EXPECT_EQ(*years.begin(), "2004");
     EXPECT_EQ(*years.rbegin(), "2026");
 
     std::ostringstream quiet;

@@ -31,6 +31,7 @@ const std::map<std::string, std::string> goodCalls{
     {"solar", "2023 2 1 leap"},
     {"today", "--date 2024-02-10"},
     {"workday", "2024-02-08"},
+    {"holidays", "2024"},
 };
 
 std::set<std::string> commandsInHelp()

@@ -36,6 +36,7 @@ const std::vector<CommandCall> everyCommand{
     {{"solar", "2024", "1", "1"}},
     {{"today", "--date", "2024-10-01"}},
     {{"workday", "2024-10-01"}, true},
+    {{"holidays", "2024"}},
 };
 
 struct FailingOutput {

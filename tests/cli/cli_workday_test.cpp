@@ -35,18 +35,18 @@ INSTANTIATE_TEST_SUITE_P(Days, CliWorkday,
                                          WorkdayCase{"2026-10-01", 1}, // a Thursday off (国庆节)
                                          WorkdayCase{"2026-02-16", 1}, // a Monday off (春节)
                                          WorkdayCase{"2026-03-07", 1}, // an ordinary Saturday
-                                         WorkdayCase{"2011-01-01", 1}, // the first year known
+                                         WorkdayCase{"2004-01-01", 1}, // the first year known
                                          WorkdayCase{"2026-12-31", 0})); // the last day known
 
 TEST(CliWorkdayNotCovered, OneLineNamingTheYearAndExitCodeThree)
 {
-    for (const std::string_view date : {"2027-01-04", "2010-12-31", "1900-03-01"}) {
+    for (const std::string_view date : {"2027-01-04", "2003-12-31", "1900-03-01"}) {
         const Outcome result = run({"workday", date});
         EXPECT_EQ(result.code, 3) << date;
         EXPECT_TRUE(result.out.empty());
         const std::string& message = result.err;
         EXPECT_NE(message.find(std::string{date.substr(0, 4)}), std::string::npos) << message;
-        EXPECT_NE(message.find("2011..2026"), std::string::npos) << message;
+        EXPECT_NE(message.find("2004..2026"), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
     }
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -26,8 +27,10 @@ bool isWeekend(CivilDate date)
 
 TEST(OfficialDays, CoverTheAnnouncedYearsOnly)
 {
-    const OfficialYears years = officialDayYears();
-    EXPECT_EQ(years.first, 2011);
+    const std::vector<OfficialYears> ranges = officialYearRanges();
+    ASSERT_EQ(ranges.size(), 1u);
+    const OfficialYears years = ranges.front();
+    EXPECT_EQ(years.first, 2004);
     EXPECT_EQ(years.last, 2026);
     EXPECT_FALSE(officialDaysCover(years.first - 1));
     EXPECT_TRUE(officialDaysCover(years.first));
@@ -55,7 +58,8 @@ TEST(OfficialDays, TableIsInDateOrderInsideTheCoveredYears)
                 << date.year << '-' << date.month << '-' << date.day;
         }
     }
-    EXPECT_EQ(years.size(), static_cast<std::size_t>(officialDayYears().last - officialDayYears().first + 1));
+    const OfficialYears builtIn = builtInOfficialDayYears();
+    EXPECT_EQ(years.size(), static_cast<std::size_t>(builtIn.last - builtIn.first + 1));
 }
 
 // A make-up workday is by its nature a Saturday or a Sunday; anything else in
@@ -98,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{{2026, 9, 20}, WorkdayAnswer::workday, "国庆节"}, // a Sunday worked
                     DayCase{{2026, 3, 7}, WorkdayAnswer::restDay, ""}, // an ordinary Saturday
                     DayCase{{2026, 3, 9}, WorkdayAnswer::workday, ""}, // an ordinary Monday
-                    DayCase{{2011, 1, 1}, WorkdayAnswer::restDay, "元旦"}, // the first day known
+                    DayCase{{2004, 1, 1}, WorkdayAnswer::restDay, "元旦"}, // the first day known
+                    DayCase{{2004, 1, 2}, WorkdayAnswer::workday, ""}, // 元旦 of 2004 was one day
+                    DayCase{{2004, 5, 9}, WorkdayAnswer::workday, "劳动节"}, // a Sunday worked
+                    DayCase{{2007, 12, 29}, WorkdayAnswer::workday, "元旦"}, // by the notice for 2008
+                    DayCase{{2009, 10, 3}, WorkdayAnswer::restDay, "中秋节"}, // inside 国庆节's period
+                    DayCase{{2010, 12, 31}, WorkdayAnswer::workday, ""},
                     DayCase{{2026, 12, 31}, WorkdayAnswer::workday, ""}, // the last day known
                     // Settled against the announcements where the first source was wrong.
                     DayCase{{2020, 1, 31}, WorkdayAnswer::restDay, "春节"}, // the extended holiday of 2020
@@ -107,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{{2013, 10, 12}, WorkdayAnswer::workday, "国庆节"},
                     DayCase{{2012, 10, 8}, WorkdayAnswer::workday, ""},
                     DayCase{{2019, 5, 5}, WorkdayAnswer::workday, "劳动节"}, // as changed in March 2019
-                    DayCase{{2010, 12, 31}, WorkdayAnswer::notCovered, ""},
+                    DayCase{{2003, 12, 31}, WorkdayAnswer::notCovered, ""},
                     DayCase{{2027, 1, 1}, WorkdayAnswer::notCovered, ""},
                     DayCase{{100, 1, 1}, WorkdayAnswer::notCovered, ""}));
 

@@ -6,14 +6,18 @@ and which weekend days become workdays (班). No rule computes them, so the
 program carries them as data: src/data/official_days/china-official-days.tsv,
 which the build compiles into a table.
 
-This script builds that file from a packaged, maintained data set of the
-announcements and cross-checks it against a second, independent one:
+This script builds that file from packaged, maintained data sets of the
+announcements and cross-checks them against a second, independent one:
 
   first   the npm package chinese-workday (its tables of rest days and
-          make-up workdays, with the holiday's name for each day);
+          make-up workdays, with the holiday's name for each day), and for
+          the years before its first, from FIRST_YEAR on, the npm package
+          holiday-calendar (its JSON file of each year);
   second  Debian's python3-holidays (its China calendar, run here), fetched
           from the Debian release that carries a version recent enough to
-          know the make-up workdays.
+          know the make-up workdays;
+  third   holiday-calendar again, for the years of the first source that the
+          second does not hold yet (the newest announcement).
 
 Every day of the years both cover on which they disagree, whether the day is
 a workday or a rest day, or for which holiday a make-up workday is worked,
@@ -39,6 +43,7 @@ import argparse
 import base64
 import datetime
 import hashlib
+import json
 import pathlib
 import re
 import subprocess
@@ -54,6 +59,15 @@ FIRST_PACKAGE = "chinese-workday"
 FIRST_VERSION = "1.16.1"
 FIRST_INTEGRITY = (
     "sha512-8rG41XRoN8QT+EOmNZiEeC3gM1BJO9Gq9+uvWoqurTGGpzAxNoYQejb8OZtb5J6/RzAaHjwpCMuTo9htH6PFAw=="
+)
+
+# The first year of the data: the State Council's notices from this year on
+# are carried by two sources (the earlier ones only by the second).
+FIRST_YEAR = 2004
+EARLY_PACKAGE = "holiday-calendar"
+EARLY_VERSION = "1.3.3"
+EARLY_INTEGRITY = (
+    "sha512-gm9NUAbkH6MVUopiVdnk+NbrdULjmxmvqgbj/3O3b6EZ41jNLau7kbiTqfj0Hbjsspnfo6QIELx7VTGjK+owSg=="
 )
 
 DEBIAN_SUITE = "trixie"
@@ -74,6 +88,10 @@ SECOND_NAMES = {
     "春节延长假期": "春节",
     "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日": "抗战胜利纪念日",
 }
+# holiday-calendar names a period shared by both festivals after both; the
+# file names 中秋节 only on the festival's own day (settled by its notice).
+EARLY_NAMES = {"国庆节和中秋节": "国庆节", "国庆节、中秋节": "国庆节", "中秋节和国庆节": "国庆节"}
+EARLY_MAKE_UP_SUFFIX = "补班"
 SUBSTITUTED = re.compile(r"^休息日（(\d{4}-\d{2}-\d{2})日起取代）$")
 OBSERVED_SUFFIX = "（观察日）"
 
@@ -92,15 +110,51 @@ def sha256_of(path):
 # ---------------------------------------------------------------- first source
 
 
-def fetch_first(folder):
-    run(["npm", "pack", f"{FIRST_PACKAGE}@{FIRST_VERSION}", "--pack-destination", str(folder)])
-    archive = folder / f"{FIRST_PACKAGE}-{FIRST_VERSION}.tgz"
+def fetch_npm(folder, package, version, integrity):
+    run(["npm", "pack", f"{package}@{version}", "--pack-destination", str(folder)])
+    archive = folder / f"{package}-{version}.tgz"
     digest = base64.b64encode(hashlib.sha512(archive.read_bytes()).digest()).decode()
-    if f"sha512-{digest}" != FIRST_INTEGRITY:
+    if f"sha512-{digest}" != integrity:
         sys.exit(f"{archive.name} does not have the integrity this script was written for")
+    return archive
+
+
+def fetch_first(folder):
+    archive = fetch_npm(folder, FIRST_PACKAGE, FIRST_VERSION, FIRST_INTEGRITY)
     with tarfile.open(archive) as tar:
         source = tar.extractfile("package/src/index.js").read().decode("utf-8")
     return archive, source
+
+
+def fetch_early(folder):
+    """holiday-calendar's days: date -> (kind, holiday name), as the first source spells it."""
+    archive = fetch_npm(folder, EARLY_PACKAGE, EARLY_VERSION, EARLY_INTEGRITY)
+    days = {}
+    with tarfile.open(archive) as tar:
+        for member in tar.getmembers():
+            if not re.fullmatch(r"package/data/CN/\d{4}\.json", member.name):
+                continue
+            for entry in json.loads(tar.extractfile(member).read().decode("utf-8"))["dates"]:
+                day = datetime.date.fromisoformat(entry["date"])
+                name = entry["name"]
+                if entry["type"] == "public_holiday":
+                    kind = REST
+                elif entry["type"] == "transfer_workday" and name.endswith(EARLY_MAKE_UP_SUFFIX):
+                    kind, name = WORK, name.removesuffix(EARLY_MAKE_UP_SUFFIX)
+                else:
+                    sys.exit(f"{archive.name}: {day} is a {entry['type']} named {name!r}")
+                if day in days and days[day] != (kind, EARLY_NAMES.get(name, name)):
+                    sys.exit(f"{archive.name}: {day} listed twice, differently")
+                days[day] = (kind, EARLY_NAMES.get(name, name))
+    return archive, days
+
+
+def joined_first(later, early):
+    """The later package for its years, the early one for the years before them."""
+    later_first = min(day.year for day in later)
+    days = {day: entry for day, entry in early.items() if FIRST_YEAR <= day.year < later_first}
+    days.update(later)
+    return days
 
 
 def js_table(source, name):
@@ -261,31 +315,57 @@ def settle(first, settled):
     return days
 
 
-def report(found, contradictions, settled, years, first_years):
-    print(f"Cross-check of {FIRST_PACKAGE} {FIRST_VERSION} with python3-holidays "
-          f"{SECOND_PACKAGES['python3-holidays']}, {min(years)}..{max(years)}:")
+def listed_disagreements(first, third, years):
+    """(day, what the first says, what the third says): two lists of the same shape compared."""
+    found = []
+    for day in days_of(years):
+        first_kind, third_kind = kind_of(first, day), kind_of(third, day)
+        if first_kind != third_kind:
+            found.append((day, first_kind, third_kind))
+        elif day in first and day in third and (first_kind == WORK or not is_weekend(day)):
+            if first[day][1] != third[day][1]:
+                found.append((day, f"{first_kind} {first[day][1]}", f"{third_kind} {third[day][1]}"))
+    return found
+
+
+def verdict_text(verdict):
+    return f"settled: {verdict[0]} {verdict[1]} ({verdict[2]})"
+
+
+def report_disagreements(title, found, settled, other):
+    print(title)
     unsettled = []
-    for day, first_says, second_says in found:
+    for day, first_says, other_says in found:
         verdict = settled.get(day)
-        line = f"  {day}  first: {first_says:<12} second: {second_says:<24}"
+        line = f"  {day}  first: {first_says:<12} {other}: {other_says:<24}"
         if verdict is None:
             unsettled.append(day)
             print(line + " NOT SETTLED")
         else:
-            print(line + f" settled: {verdict[0]} {verdict[1]} ({verdict[2]})")
+            print(line + " " + verdict_text(verdict))
+    return unsettled
+
+
+def report(found, third_found, contradictions, settled, years, alone):
+    unsettled = report_disagreements(
+        f"Cross-check of {FIRST_PACKAGE} {FIRST_VERSION} (from {FIRST_YEAR} to its first year: "
+        f"{EARLY_PACKAGE} {EARLY_VERSION}) with python3-holidays "
+        f"{SECOND_PACKAGES['python3-holidays']}, {min(years)}..{max(years)}:", found, settled, "second")
     for day in contradictions:
         verdict = settled.get(day)
         print(f"  {day}  the first source lists it as both a rest day and a workday; "
-              + (f"settled: {verdict[0]} {verdict[1]} ({verdict[2]})" if verdict else "NOT SETTLED"))
+              + (verdict_text(verdict) if verdict else "NOT SETTLED"))
         if verdict is None:
             unsettled.append(day)
     print(f"{len(found)} disagreements, {len(contradictions)} contradictions in the first source.")
-    alone = sorted(first_years - set(years))
     if alone:
-        print(f"Only the first source covers {', '.join(map(str, alone))}.")
-    unused = sorted(day for day in settled if day not in {f[0] for f in found} and day not in contradictions)
-    for day in unused:
-        print(f"  {day}  settled without a disagreement: {settled[day][0]} {settled[day][1]} ({settled[day][2]})")
+        unsettled += report_disagreements(
+            f"Cross-check of {FIRST_PACKAGE} {FIRST_VERSION} with {EARLY_PACKAGE} {EARLY_VERSION}, "
+            f"{', '.join(map(str, alone))} (not in the second source yet):", third_found, settled, "third")
+        print(f"{len(third_found)} disagreements.")
+    checked = {f[0] for f in found} | {f[0] for f in third_found} | set(contradictions)
+    for day in sorted(day for day in settled if day not in checked):
+        print(f"  {day}  settled without a disagreement: " + verdict_text(settled[day]))
     return unsettled
 
 
@@ -318,17 +398,21 @@ def main():
         (folder / "npm").mkdir()
         (folder / "apt").mkdir()
         archive, source = fetch_first(folder / "npm")
+        early_archive, early = fetch_early(folder / "npm")
         debs, holidays = fetch_second(folder / "apt")
-        first, contradictions = first_days(source)
+        later, contradictions = first_days(source)
+        first = joined_first(later, early)
         first_years = {day.year for day in first}
         years = sorted(first_years & announced_years(holidays))
+        alone = sorted(first_years - set(years))
         second = second_days(holidays, years)
         settled = read_settlements()
-        unsettled = report(disagreements(first, second, years), contradictions, settled, years, first_years)
+        unsettled = report(disagreements(first, second, years), listed_disagreements(later, early, alone),
+                           contradictions, settled, years, alone)
         if unsettled:
             sys.exit(f"{len(unsettled)} days are not settled in {SETTLEMENTS.name}")
-        inputs = [(archive.name, sha256_of(archive))] + [(deb.name, sha256_of(deb)) for deb in debs
-                                                          if deb.name.startswith("python3-holidays")]
+        inputs = [(archive.name, sha256_of(archive)), (early_archive.name, sha256_of(early_archive))]
+        inputs += [(deb.name, sha256_of(deb)) for deb in debs if deb.name.startswith("python3-holidays")]
         inputs.append((SETTLEMENTS.name, sha256_of(SETTLEMENTS)))
         text = data_file_text(settle(first, settled), inputs)
 

@@ -62,7 +62,7 @@ ${entries}};
 
 } // namespace
 
-OfficialYears officialDayYears()
+OfficialYears builtInOfficialDayYears()
 {
     return {${first_year}, ${last_year}};
 }
