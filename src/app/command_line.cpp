@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,17 @@ std::optional<SheetMonth> sheetMonth(std::string_view text)
     return SheetMonth{*year, *month};
 }
 
+std::optional<SheetPaper> paperNamed(std::string_view text)
+{
+    constexpr std::array<std::pair<std::string_view, SheetPaper>, 4> papers{
+        {{"A3", SheetPaper::A3}, {"A4", SheetPaper::A4}, {"A5", SheetPaper::A5}, {"Letter", SheetPaper::Letter}}};
+    for (const auto& [name, paper] : papers) {
+        if (text == name)
+            return paper;
+    }
+    return std::nullopt;
+}
+
 CommandLine refuse(std::string problem)
 {
     CommandLine command;
@@ -51,8 +63,8 @@ CommandLine refuse(std::string problem)
     return command;
 }
 
-// Reads the value of one of the three options into the request; returns the
-// problem, or an empty text when all is well.
+// Reads the value of one of the options that take one into the request;
+// returns the problem, or an empty text when all is well.
 std::string readOption(const std::string& option, const std::string& value, SheetPdfRequest& request,
                        bool& fileGiven)
 {
@@ -70,6 +82,13 @@ std::string readOption(const std::string& option, const std::string& value, Shee
         request.months = *months;
         return {};
     }
+    if (option == "--paper") {
+        const std::optional<SheetPaper> paper = paperNamed(value);
+        if (!paper)
+            return "--paper must be one of A3, A4, A5, Letter, not " + quotedArgument(value);
+        request.paper = *paper;
+        return {};
+    }
     const std::optional<SheetMonth> from = sheetMonth(value);
     if (!from)
         return "--from must be a month YYYY-MM of the years 100 to 9999, not " + quotedArgument(value);
@@ -77,10 +96,12 @@ std::string readOption(const std::string& option, const std::string& value, Shee
     return {};
 }
 
-bool isOption(const std::string& argument)
+bool takesValue(const std::string& argument)
 {
-    return argument == "--pdf" || argument == "--months" || argument == "--from";
+    return argument == "--pdf" || argument == "--months" || argument == "--from" || argument == "--paper";
 }
+
+constexpr std::string_view landscapeFlag = "--landscape";
 
 } // namespace
 
@@ -92,21 +113,25 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     CommandLine command;
     std::vector<std::string> seen;
     bool fileGiven = false;
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        if (!isOption(option))
+        if (!takesValue(option) && option != landscapeFlag)
             return refuse("unknown argument " + quotedArgument(option));
         if (std::find(seen.begin(), seen.end(), option) != seen.end())
             return refuse(option + " is given twice");
         seen.push_back(option);
-        if (i + 1 >= arguments.size())
+        if (option == landscapeFlag) {
+            command.pdf.landscape = true;
+            continue;
+        }
+        if (++i >= arguments.size())
             return refuse(option + " needs a value");
-        const std::string problem = readOption(option, arguments[i + 1], command.pdf, fileGiven);
+        const std::string problem = readOption(option, arguments[i], command.pdf, fileGiven);
         if (!problem.empty())
             return refuse(problem);
     }
     if (!arguments.empty() && !fileGiven)
-        return refuse("--months and --from go with --pdf FILE");
+        return refuse("--months, --from, --paper and --landscape go with --pdf FILE");
     if (const std::string problem = sheetRunsPastTheEnd(command.pdf); !problem.empty())
         return refuse(problem);
     command.action = fileGiven ? CommandLine::Action::WritePdf : CommandLine::Action::OpenWindow;
@@ -130,18 +155,22 @@ std::string sheetRunsPastTheEnd(const SheetPdfRequest& request)
 
 std::string usageText()
 {
-    return "Usage: varnadel [--pdf FILE [--months N] [--from YYYY-MM]]\n"
+    return "Usage: varnadel [--pdf FILE [--months N] [--from YYYY-MM] [--paper SIZE]\n"
+           "                [--landscape]]\n"
            "\n"
            "Without arguments, opens the perpetual calendar's window.\n"
            "\n"
-           "  --pdf FILE       write a month-calendar sheet to FILE as a one-page A4 PDF,\n"
-           "                   the sheet the print button makes, and exit; no window is\n"
+           "  --pdf FILE       write a month-calendar sheet to FILE as a one-page PDF, the\n"
+           "                   sheet the print button makes, and exit; no window is\n"
            "                   shown and no display is needed. A file is replaced only\n"
            "                   by a complete sheet; a FIFO or a device is written\n"
            "                   through, never replaced\n"
            "  --months N       month pages on the sheet: 1, 2, 4, 6, 8, 10 or 12 (default 1)\n"
            "  --from YYYY-MM   the first month (default: this month); for 12 months the\n"
            "                   sheet holds January to December of that year\n"
+           "  --paper SIZE     the paper: A3, A4, A5 or Letter (default A4); the sheet is\n"
+           "                   scaled to fill the paper within its margins, centred\n"
+           "  --landscape      lay the paper on its side (default portrait)\n"
            "  -h, --help       show this help and exit\n"
            "\n"
            "Exit status: 0 when the sheet is written or the window is closed; 1 with one\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheets/sheet_request.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ struct SheetPdfRequest {
     int months = 1;
     // Today's month when not given.
     std::optional<SheetMonth> from;
+    SheetPaper paper = SheetPaper::A4;
+    bool landscape = false;
 };
 
 struct CommandLine {
@@ -33,7 +37,8 @@ struct CommandLine {
 // Reads the arguments after the program's name:
 //   (none)                                     open the window
 //   --help | -h                                show the usage
-//   --pdf FILE [--months N] [--from YYYY-MM]   write a sheet, N one of 1, 2,
+//   --pdf FILE [--months N] [--from YYYY-MM] [--paper A3|A4|A5|Letter]
+//              [--landscape]                   write a sheet, N one of 1, 2,
 //                                              4, 6, 8, 10, 12; YYYY 100..9999
 // Anything else, a missing or bad value or an option given twice, is refused.
 CommandLine readCommandLine(const std::vector<std::string>& arguments);

@@ -78,8 +78,7 @@ int main(int argc, char* argv[])
         qInstallMessageHandler(keepFatalMessagesOnly);
         int qtArgumentCount = 1;
         QApplication application(qtArgumentCount, argv);
-        WindowState state;
-        return writeSheetPdfCommand(state, request, std::cerr);
+        return writeSheetPdfCommand(request, {}, std::cerr);
     }
     case CommandLine::Action::OpenWindow:
         break;

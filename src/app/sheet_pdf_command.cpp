@@ -1,28 +1,27 @@
 #include "app/sheet_pdf_command.h"
 
 #include "app/command_line.h"
-#include "app/global_tables.h"
-#include "app/window_creation.h"
-#include "app/window_events.h"
-#include "ui/window_state.h"
+#include "data/calendar_tables.h"
 #include "engine/argument_text.h"
+#include "panel/option_boxes.h"
 #include "sheets/month_sheets.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
-
-#include <QComboBox>
 
 #include <ostream>
 
 namespace {
 
-void chooseSheet(MainWindow& window, const SheetPdfRequest& request)
+// The sheet the print button would make in a window started now: the
+// options as stored, the sheet size and first month of the command line.
+SheetRequest sheetRequestOf(const SheetPdfRequest& command, const std::string& settingsFile)
 {
-    if (request.from) {
-        window.yearBox->setText(QString::number(request.from->year));
-        window.monthBox->setText(QString::number(request.from->month));
-    }
-    window.sheetSizeList->setCurrentIndex(window.sheetSizeList->findData(request.months));
+    SheetRequest request;
+    request.firstYear = command.from ? command.from->year : 0;
+    request.firstMonth = command.from ? command.from->month : 0;
+    request.months = command.months;
+    request.options = storedDisplayOptions(settingsFile);
+    request.paper = command.paper;
+    request.orientation = command.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return request;
 }
 
 std::string failureText(SheetOutcome outcome, const std::string& file, const QString& outputProblem)
@@ -39,23 +38,14 @@ std::string failureText(SheetOutcome outcome, const std::string& file, const QSt
 
 } // namespace
 
-int writeSheetPdfCommand(WindowState& state, const SheetPdfRequest& request, std::ostream& errors)
+int writeSheetPdfCommand(const SheetPdfRequest& command, const std::string& settingsFile, std::ostream& errors)
 {
-    allocateGlobalTables(state);
-    SheetOutcome outcome = SheetOutcome::NothingToPrint;
     QString outputProblem;
-    {
-        MainWindow window(state);
-        bindWindowEvents(state, window);
-        window.show();
-        onMainWindowCreated(state);
-        chooseSheet(window, request);
-        state.sheetPdfFile = request.file;
-        outcome = printMonthSheets(state, &outputProblem);
-    }
-    releaseGlobals(state);
+    const SheetOutcome outcome =
+        writeMonthSheetPdf(calendarTables(), sheetRequestOf(command, settingsFile),
+                           QByteArray::fromStdString(command.file), &outputProblem);
     if (outcome == SheetOutcome::Printed)
         return 0;
-    errors << "varnadel: " << failureText(outcome, request.file, outputProblem) << '\n';
+    errors << "varnadel: " << failureText(outcome, command.file, outputProblem) << '\n';
     return 1;
 }

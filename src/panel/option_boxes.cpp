@@ -26,10 +26,19 @@ QString valueName(DisplayOption option)
     return {};
 }
 
+SettingsStore settingsAt(const std::string& settingsFile)
+{
+    return settingsFile.empty() ? SettingsStore() : SettingsStore(QString::fromStdString(settingsFile));
+}
+
 SettingsStore settingsOf(const WindowState& state)
 {
-    return state.settingsFile.empty() ? SettingsStore()
-                                      : SettingsStore(QString::fromStdString(state.settingsFile));
+    return settingsAt(state.settingsFile);
+}
+
+bool isStoredOn(const SettingsStore& settings, DisplayOption option)
+{
+    return settings.readInteger(optionKeyPath, valueName(option)) == 1;
 }
 
 constexpr DisplayOption everyOption[] = {DisplayOption::StemBranch, DisplayOption::Officer,
@@ -55,7 +64,14 @@ void restoreDisplayOptions(WindowState& state)
 {
     const SettingsStore settings = settingsOf(state);
     for (const DisplayOption option : everyOption)
-        optionBox(state, option)->setChecked(settings.readInteger(optionKeyPath, valueName(option)) == 1);
+        optionBox(state, option)->setChecked(isStoredOn(settings, option));
+}
+
+DisplayOptions storedDisplayOptions(const std::string& settingsFile)
+{
+    const SettingsStore settings = settingsAt(settingsFile);
+    return {isStoredOn(settings, DisplayOption::StemBranch), isStoredOn(settings, DisplayOption::Officer),
+            isStoredOn(settings, DisplayOption::Mansion)};
 }
 
 void onDisplayOptionClicked(WindowState& state, DisplayOption option)

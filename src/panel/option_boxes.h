@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/display_options.h"
+
+#include <string>
+
 struct WindowState;
 class QCheckBox;
 
@@ -14,6 +18,10 @@ QCheckBox* optionBox(const WindowState& state, DisplayOption option);
 // Ticks each box whose stored value is exactly 1 and clears the others; a
 // missing or unreadable value, or any other number, reads as off.
 void restoreDisplayOptions(WindowState& state);
+
+// The options as stored, read as the boxes are ticked: from the INI file
+// `settingsFile`, or the user's own store when it is empty.
+DisplayOptions storedDisplayOptions(const std::string& settingsFile);
 
 // The box was clicked: repaints the month of the selected moment with the
 // new tick in force, then stores the tick.

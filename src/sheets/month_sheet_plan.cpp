@@ -37,21 +37,6 @@ QByteArray embeddedTemplate(SheetTemplateKind kind)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString sheetTitle(int months, const QString& yearText, const QString& monthText)
-{
-    switch (months) {
-    case 1:
-        return monthText + QStringLiteral("月日历");
-    case 8:
-    case 10:
-        return QString::number(months) + QStringLiteral("个月日历");
-    case 12:
-        return yearText + QStringLiteral("年日历");
-    default:
-        return {};
-    }
-}
-
 SheetCell pageCell(int months, int page)
 {
     if (months == 1)
@@ -59,14 +44,4 @@ SheetCell pageCell(int months, int page)
     if (months == 2)
         return {page, 1};
     return {(page + 1) / 2 + 1, page % 2 == 1 ? 1 : 4};
-}
-
-int firstMonthOf(int months, int monthBoxMonth)
-{
-    return months == 12 ? 1 : monthBoxMonth;
-}
-
-bool runsOnMonthByMonth(int months)
-{
-    return months != 1 && months != 12;
 }

@@ -1,99 +1,120 @@
 #include "sheets/month_sheets.h"
 
-#include "ui/window_state.h"
 #include "engine/month_page.h"
-#include "ui/box_numbers.h"
 #include "sheets/month_sheet_plan.h"
 #include "sheets/sheet_data.h"
 #include "sheets/sheet_output.h"
+#include "ui/box_numbers.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
-#include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
+#include "ui/window_state.h"
 #include "view/display_options.h"
 #include "view/month_page_drawing.h"
 
 #include <QComboBox>
+#include <QPainter>
 
 namespace {
 
-constexpr int titleBandHeight = 30;
-// A page printed a few centimetres wide stays sharp.
-constexpr qreal printScale = 3;
-constexpr std::int32_t firstYear = 100;
-constexpr std::int32_t lastYear = 9999;
+// The date canvas (421 x 345) with the title band of a sheet's page above.
+constexpr QSize monthPageSize{421, 375};
 
-bool boxesHoldAMonth(const MainWindow& window)
+// The page drawn by the window's own painter onto the sheet, at whatever
+// size and resolution the sheet's cell has on the device.
+CellDrawing monthPageDrawing(const MonthPage& page)
 {
-    return withinRange(boxNumber(window.yearBox), firstYear, lastYear) &&
-        withinRange(boxNumber(window.monthBox), 1, 12);
+    return {monthPageSize, [page](QPainter& painter) {
+                paintMonthPage(painter, page, sheetPageLayout(monthPageSize.width(), monthPageSize.height()), 0,
+                               true);
+            }};
 }
 
-// A page is the date canvas as the window shows it, with a title band above.
-QSize pageSizeOf(const MainWindow& window)
+// The title and the month pages in their cells; nothing when the template
+// cannot be read.
+std::optional<SheetData> filledSheet(const CalendarTables& tables, const SheetRequest& request,
+                                     const std::vector<SheetPageMonth>& months)
 {
-    const RetainedCanvas& canvas = *window.dateCanvas;
-    return {canvas.width(), canvas.height() + titleBandHeight};
-}
-
-// The title and the month pages in their cells. Pages that run past December
-// go on into the next year, as far as the calendar's last year.
-void fillSheet(const WindowState& state, SheetData& sheet, int months)
-{
-    const MainWindow& window = *state.mainWindow;
-    const QString title = sheetTitle(months, window.yearBox->text(), window.monthBox->text());
+    SheetData sheet;
+    if (!sheet.loadBytes(embeddedTemplate(*templateForMonths(request.months))))
+        return std::nullopt;
+    const QString title = sheetTitle(request);
     if (!title.isEmpty())
         sheet.setCellText(1, 1, title);
-    std::int32_t year = boxInteger(window.yearBox);
-    std::int32_t month = firstMonthOf(months, boxInteger(window.monthBox));
-    const DisplayOptions options = displayOptionsOf(window);
-    for (int page = 1; page <= months; ++page) {
-        const SheetCell cell = pageCell(months, page);
-        sheet.setCellPicture(cell.row, cell.column, renderMonthPage(state.tables, year, month, options,
-                                                                    pageSizeOf(window)));
-        ++month;
-        if (month > 12 && runsOnMonthByMonth(months)) {
-            if (++year > lastYear)
-                return;
-            month -= 12;
-        }
+    for (std::size_t page = 0; page < months.size(); ++page) {
+        const SheetCell cell = pageCell(request.months, static_cast<int>(page) + 1);
+        sheet.setCellDrawing(cell.row, cell.column,
+                             monthPageDrawing(monthPage(tables, months[page].year, months[page].month,
+                                                        request.options)));
     }
+    return sheet;
 }
 
-SheetOutcome printSheet(WindowState& state, const SheetData& sheet, QString* outputProblem)
+SheetRequest requestOfTheBoxes(const MainWindow& window)
 {
-    if (!state.sheetPdfFile.empty()) {
-        const WriteProblem problem = writeSheetPdf(sheet, QByteArray::fromStdString(state.sheetPdfFile));
-        if (!problem)
-            return SheetOutcome::Printed;
-        if (outputProblem)
-            *outputProblem = *problem;
-        return SheetOutcome::OutputFailed;
-    }
-    return previewSheet(sheet, state.mainWindow) ? SheetOutcome::Printed : SheetOutcome::NotPrinted;
+    SheetRequest request;
+    request.firstYear = boxInteger(window.yearBox);
+    request.firstMonth = boxInteger(window.monthBox);
+    request.months = window.sheetSizeList->currentData().toInt();
+    request.options = displayOptionsOf(window);
+    return request;
+}
+
+SheetPage sheetPageOf(const SheetData& sheet, const SheetRequest& request)
+{
+    return {sheetPageLayout(sheet, request.paper, request.orientation), sheetDocumentName(request)};
+}
+
+void reportFailedFile(const PreviewOutcome& outcome, QWidget* parent)
+{
+    showMessageBox(QStringLiteral("月历未能保存到文件“%1”：%2")
+                       .arg(outcome.failedFile, outcome.problem),
+                   QStringLiteral("信息"), MessageIcon::None, parent);
 }
 
 } // namespace
 
-QImage renderMonthPage(const CalendarTables& tables, std::int32_t year, std::int32_t month,
-                       const DisplayOptions& options, QSize size)
+SheetOutcome writeMonthSheetPdf(const CalendarTables& tables, const SheetRequest& request,
+                                const QByteArray& file, QString* problem)
 {
-    return sheetPageImage(monthPage(tables, year, month, options), size, printScale);
+    const std::vector<SheetPageMonth> months = sheetPageMonths(request);
+    if (months.empty())
+        return SheetOutcome::NothingToPrint;
+    const std::optional<SheetData> sheet = filledSheet(tables, request, months);
+    if (!sheet)
+        return SheetOutcome::TemplateFailed;
+    const WriteProblem written = writeSheetPdf(*sheet, sheetPageOf(*sheet, request), file);
+    if (!written)
+        return SheetOutcome::Printed;
+    if (problem)
+        *problem = *written;
+    return SheetOutcome::OutputFailed;
+}
+
+SheetOutcome previewMonthSheet(const CalendarTables& tables, const SheetRequest& request, QWidget* parent)
+{
+    const std::vector<SheetPageMonth> months = sheetPageMonths(request);
+    if (months.empty())
+        return SheetOutcome::NothingToPrint;
+    const std::optional<SheetData> sheet = filledSheet(tables, request, months);
+    if (!sheet) {
+        showMessageBox(QStringLiteral("失败！"), QStringLiteral("信息"), MessageIcon::None, parent);
+        return SheetOutcome::TemplateFailed;
+    }
+    const PreviewOutcome outcome = previewSheet(*sheet, sheetPageOf(*sheet, request), parent);
+    if (!outcome.failedFile.isEmpty()) {
+        reportFailedFile(outcome, parent);
+        return SheetOutcome::OutputFailed;
+    }
+    return outcome.printed ? SheetOutcome::Printed : SheetOutcome::NotPrinted;
 }
 
 SheetOutcome printMonthSheets(WindowState& state, QString* outputProblem)
 {
     MainWindow& window = *state.mainWindow;
-    const int months = window.sheetSizeList->currentData().toInt();
-    const std::optional<SheetTemplateKind> kind = templateForMonths(months);
-    if (!kind || !boxesHoldAMonth(window))
-        return SheetOutcome::NothingToPrint;
-    SheetData sheet;
-    if (!sheet.loadBytes(embeddedTemplate(*kind))) {
-        if (state.sheetPdfFile.empty())
-            showMessageBox(QStringLiteral("失败！"), QStringLiteral("信息"), MessageIcon::None, &window);
-        return SheetOutcome::TemplateFailed;
-    }
-    fillSheet(state, sheet, months);
-    return printSheet(state, sheet, outputProblem);
+    const SheetRequest request = requestOfTheBoxes(window);
+    if (!state.sheetPdfFile.empty())
+        return writeMonthSheetPdf(state.tables, request, QByteArray::fromStdString(state.sheetPdfFile),
+                                  outputProblem);
+    return previewMonthSheet(state.tables, request, &window);
 }

@@ -45,6 +45,15 @@ bool SheetData::setCellPicture(int row, int column, const QImage& picture)
     return true;
 }
 
+bool SheetData::setCellDrawing(int row, int column, const CellDrawing& drawing)
+{
+    CellValue* value = valueAt(row, column);
+    if (value == nullptr)
+        return false;
+    value->drawing = drawing;
+    return true;
+}
+
 QString SheetData::cellText(int row, int column) const
 {
     const CellValue* value = valueAt(row, column);

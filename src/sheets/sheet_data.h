@@ -6,11 +6,25 @@
 #include <QByteArray>
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
+
+class QPainter;
+
+// A picture the program draws itself, as lines and text at any size: its
+// size in logical pixels and the calls that draw it into (0, 0)-(size) of
+// the painter's coordinates.
+struct CellDrawing {
+    QSize size;
+    std::function<void(QPainter&)> paint;
+
+    bool isNull() const { return size.isEmpty() || !paint; }
+};
 
 // The data source of a printable sheet: a template loaded from a file and the
 // texts and pictures written into its cells. What is written into any cell of
@@ -20,6 +34,11 @@ public:
     struct CellValue {
         QString text;
         QImage picture;
+        CellDrawing drawing;
+
+        bool hasPicture() const { return !picture.isNull() || !drawing.isNull(); }
+        // The size of its picture or drawing, in the drawing's logical pixels.
+        QSize pictureSize() const { return drawing.isNull() ? picture.size() : drawing.size; }
     };
     // Keyed by the top-left cell (row, column) of each area.
     using CellValues = std::map<std::pair<int, int>, CellValue>;
@@ -41,6 +60,7 @@ public:
     // nothing, outside the grid or with no template loaded.
     bool setCellText(int row, int column, const QString& text);
     bool setCellPicture(int row, int column, const QImage& picture);
+    bool setCellDrawing(int row, int column, const CellDrawing& drawing);
 
     // What the cell at (row, column) shows; empty where nothing is written.
     QString cellText(int row, int column) const;

@@ -3,29 +3,64 @@
 #include "sheets/pdf_text_map.h"
 #include "sheets/sheet_data.h"
 #include "sheets/sheet_painter.h"
-#include "ui/path_kind.h"
+#include "sheets/sheet_preview_size.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
 
-QPageLayout sheetPageLayout(const SheetTemplate& sheetTemplate)
+QPageSize::PageSizeId pageSizeOf(SheetPaper paper)
 {
-    const QMargins& tenths = sheetTemplate.margins;
-    const QMarginsF millimetres(tenths.left() / 10.0, tenths.top() / 10.0, tenths.right() / 10.0,
-                                tenths.bottom() / 10.0);
-    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, millimetres, QPageLayout::Millimeter};
+    switch (paper) {
+    case SheetPaper::A3:
+        return QPageSize::A3;
+    case SheetPaper::A5:
+        return QPageSize::A5;
+    case SheetPaper::Letter:
+        return QPageSize::Letter;
+    case SheetPaper::A4:
+        break;
+    }
+    return QPageSize::A4;
+}
+
+// The print dialog's choice of a PDF file: the printer writes no file
+// itself, the sheet's own PDF is written instead. Not while the preview
+// draws its pages, which it does on a paint engine of its own.
+bool printsToAFile(QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+        printer.paintEngine() != nullptr && printer.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+// The dialogs offer the sheet's title as the file name: the print dialog
+// takes the document's name, the preview's own PDF export (when no printer
+// is installed) the printer's file name.
+void nameTheDocument(QPrinter& printer, const QString& title)
+{
+    printer.setDocName(title);
+    printer.setCreator(QStringLiteral("Varnadel"));
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(title + QStringLiteral(".pdf"));
 }
 
 } // namespace
 
-QByteArray sheetPdf(const SheetData& sheet)
+QPageLayout sheetPageLayout(const SheetData& sheet, SheetPaper paper, QPageLayout::Orientation orientation)
+{
+    const QMargins tenths = sheet.isLoaded() ? sheet.sheetTemplate().margins : QMargins();
+    const QMarginsF millimetres(tenths.left() / 10.0, tenths.top() / 10.0, tenths.right() / 10.0,
+                                tenths.bottom() / 10.0);
+    return {QPageSize(pageSizeOf(paper)), orientation, millimetres, QPageLayout::Millimeter};
+}
+
+QByteArray sheetPdf(const SheetData& sheet, const SheetPage& page)
 {
     if (!sheet.isLoaded())
         return {};
@@ -34,54 +69,45 @@ QByteArray sheetPdf(const SheetData& sheet)
     output.open(QIODevice::WriteOnly);
     QPdfWriter writer(&output);
     writer.setCreator(QStringLiteral("Varnadel"));
-    if (!writer.setPageLayout(sheetPageLayout(sheet.sheetTemplate())) || !paintSheet(sheet, writer))
+    writer.setTitle(page.title);
+    if (!writer.setPageLayout(page.layout) || !paintSheet(sheet, writer))
         return {};
     // So that a viewer finds and copies 日历, not the radical ⽇ whose glyph
     // some faces share.
     return withUnifiedIdeographsInTextMaps(document);
 }
 
-WriteProblem writeSheetPdf(const SheetData& sheet, const QByteArray& file)
+WriteProblem writeSheetPdf(const SheetData& sheet, const SheetPage& page, const QByteArray& file)
 {
-    const QByteArray document = sheetPdf(sheet);
+    const QByteArray document = sheetPdf(sheet, page);
     if (document.isEmpty())
         return QStringLiteral("the sheet could not be drawn");
     return writeWholeFile(file, document);
 }
 
-bool previewSheet(const SheetData& sheet, QWidget* parent)
+PreviewOutcome previewSheet(const SheetData& sheet, const SheetPage& page, QWidget* parent)
 {
+    PreviewOutcome outcome;
     if (!sheet.isLoaded())
-        return false;
+        return outcome;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(sheetPageLayout(sheet.sheetTemplate()));
+    printer.setPageLayout(page.layout);
+    nameTheDocument(printer, page.title);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&sheet](QPrinter* target) { paintSheet(sheet, *target); });
-    if (preview.exec() != QDialog::Accepted)
-        return false;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        // The sheet is printed all the same; only search and copy suffer.
-        if (const WriteProblem problem = mendPdfTextMaps(printer.outputFileName()))
-            qWarning("varnadel: the PDF's text could not be mended: %s", qPrintable(*problem));
-    }
-    return true;
-}
-
-WriteProblem mendPdfTextMaps(const QString& file)
-{
-    const QByteArray path = QFile::encodeName(file);
-    if (pathKind(path) != PathKind::RegularFile)
-        return std::nullopt;
-    QFile written(file);
-    if (!written.open(QIODevice::ReadOnly))
-        return written.errorString();
-    const QByteArray bytes = written.readAll();
-    if (written.error() != QFileDevice::NoError)
-        return written.errorString();
-    written.close();
-    const QByteArray mended = withUnifiedIdeographsInTextMaps(bytes);
-    if (mended == bytes)
-        return std::nullopt;
-    return writeWholeFile(path, mended);
+                     [&sheet, &page, &outcome](QPrinter* target) {
+                         if (!printsToAFile(*target)) {
+                             paintSheet(sheet, *target);
+                             return;
+                         }
+                         const SheetPage chosen{target->pageLayout(), page.title};
+                         if (const WriteProblem problem =
+                                 writeSheetPdf(sheet, chosen, QFile::encodeName(target->outputFileName()))) {
+                             outcome.failedFile = target->outputFileName();
+                             outcome.problem = *problem;
+                         }
+                     });
+    showWholePage(preview);
+    outcome.printed = preview.exec() == QDialog::Accepted && outcome.failedFile.isEmpty();
+    return outcome;
 }

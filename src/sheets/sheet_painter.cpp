@@ -6,44 +6,35 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr double tenthsOfMillimetrePerInch = 254;
+constexpr int tenthsOfMillimetrePerMetre = 10000;
 
-// Device pixels per tenth of a millimetre, and the font scale that goes with
-// a grid shrunk to fit the device.
-struct DeviceScale {
-    double x = 0;
-    double y = 0;
-    double shrink = 1;
-};
-
-DeviceScale deviceScale(const SheetTemplate& sheetTemplate, const QPaintDevice& device)
-{
-    const double x = device.logicalDpiX() / tenthsOfMillimetrePerInch;
-    const double y = device.logicalDpiY() / tenthsOfMillimetrePerInch;
-    const QSize grid = sheetTemplate.gridSize();
-    const double shrink =
-        std::min({1.0, device.width() / (grid.width() * x), device.height() / (grid.height() * y)});
-    return {x * shrink, y * shrink, shrink};
-}
-
-QRectF onDevice(const QRect& tenths, const DeviceScale& scale)
-{
-    return {tenths.x() * scale.x, tenths.y() * scale.y, tenths.width() * scale.x, tenths.height() * scale.y};
-}
-
-QFont cellFont(const SheetTemplate& sheetTemplate, const DeviceScale& scale)
+// The cell font, `magnification` times the template's size on paper.
+QFont cellFont(const SheetTemplate& sheetTemplate, double magnification)
 {
     const QString& family = sheetTemplate.fontFamily;
     QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : songFace();
     // Points are resolved against the device's resolution by the painter.
-    font.setPointSizeF(sheetTemplate.fontPointSize * scale.shrink);
+    font.setPointSizeF(sheetTemplate.fontPointSize * magnification);
     return font;
+}
+
+// Measures in tenths of a millimetre, the unit of the grid.
+QFontMetricsF metricsInTenths(const QFont& font)
+{
+    QImage tenthsDevice(1, 1, QImage::Format_Mono);
+    tenthsDevice.setDotsPerMeterX(tenthsOfMillimetrePerMetre);
+    tenthsDevice.setDotsPerMeterY(tenthsOfMillimetrePerMetre);
+    return QFontMetricsF(font, &tenthsDevice);
 }
 
 QColor textColorOf(const SheetTemplate& sheetTemplate, const CellArea& area)
@@ -55,28 +46,109 @@ QColor textColorOf(const SheetTemplate& sheetTemplate, const CellArea& area)
     return sheetTemplate.textColor;
 }
 
-void paintCell(QPainter& painter, const SheetTemplate& sheetTemplate, const CellArea& area,
-               const SheetData::CellValue& value, const DeviceScale& scale)
+// Where a cell's value lies in the grid, in tenths of a millimetre.
+struct PlacedValue {
+    const SheetData::CellValue* value = nullptr;
+    QColor textColor;
+    QRectF cell;
+    QRectF textLine;
+    QRectF textInk;
+    QRectF picture;
+};
+
+PlacedValue placed(const SheetTemplate& sheetTemplate, const CellArea& area, const SheetData::CellValue& value,
+                   const QFontMetricsF& metrics)
 {
-    const QRectF cell = onDevice(areaRect(sheetTemplate, area), scale);
-    painter.save();
-    painter.setClipRect(cell);
-    QRectF pictureArea = cell;
+    PlacedValue result{&value, textColorOf(sheetTemplate, area), areaRect(sheetTemplate, area), {}, {}, {}};
+    QRectF pictureArea = result.cell;
     if (!value.text.isEmpty()) {
-        QRectF textLine = cell;
-        if (!value.picture.isNull()) {
-            textLine.setHeight(QFontMetricsF(painter.font(), painter.device()).height() * 1.5);
-            pictureArea.setTop(textLine.bottom());
+        result.textLine = result.cell;
+        if (value.hasPicture()) {
+            result.textLine.setHeight(metrics.height() * 1.5);
+            pictureArea.setTop(result.textLine.bottom());
         }
-        painter.setPen(textColorOf(sheetTemplate, area));
-        painter.drawText(textLine, Qt::AlignCenter | Qt::TextSingleLine, value.text);
+        QRectF ink(0, 0, metrics.horizontalAdvance(value.text), metrics.height());
+        ink.moveCenter(result.textLine.center());
+        result.textInk = ink & result.cell;
     }
-    if (!value.picture.isNull())
-        painter.drawImage(fittedRect(pictureArea, QSizeF(value.picture.size())), value.picture);
+    if (value.hasPicture())
+        result.picture = fittedRect(pictureArea, QSizeF(value.pictureSize()));
+    return result;
+}
+
+std::vector<PlacedValue> placedValues(const SheetData& sheet)
+{
+    const SheetTemplate& sheetTemplate = sheet.sheetTemplate();
+    const QFontMetricsF metrics = metricsInTenths(cellFont(sheetTemplate, 1));
+    std::vector<PlacedValue> values;
+    for (const auto& [topLeft, value] : sheet.cellValues()) {
+        if (const std::optional<CellArea> area = cellAreaAt(sheetTemplate, topLeft.first, topLeft.second))
+            values.push_back(placed(sheetTemplate, *area, value, metrics));
+    }
+    return values;
+}
+
+QRectF extentOf(const SheetTemplate& sheetTemplate, const std::vector<PlacedValue>& values)
+{
+    QRectF extent;
+    for (const PlacedValue& value : values)
+        extent |= value.textInk | value.picture;
+    return extent.isEmpty() ? QRectF(QPointF(), QSizeF(sheetTemplate.gridSize())) : extent;
+}
+
+// From tenths of a millimetre in the grid to the device's pixels: the
+// extent as large as the device allows, centred.
+struct DevicePlacement {
+    QTransform toDevice;
+    // How many times its size in the grid a length is on the device.
+    double magnification = 1;
+};
+
+DevicePlacement devicePlacement(const QRectF& extent, const QPaintDevice& device)
+{
+    const double scale = std::min(device.width() / extent.width(), device.height() / extent.height());
+    const QPointF offset((device.width() - extent.width() * scale) / 2 - extent.left() * scale,
+                         (device.height() - extent.height() * scale) / 2 - extent.top() * scale);
+    return {QTransform(scale, 0, 0, scale, offset.x(), offset.y()),
+            scale * tenthsOfMillimetrePerInch / device.logicalDpiX()};
+}
+
+void paintPicture(QPainter& painter, const SheetData::CellValue& value, const QRectF& target)
+{
+    if (value.drawing.isNull()) {
+        painter.drawImage(target, value.picture);
+        return;
+    }
+    const QSizeF size(value.drawing.size);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / size.width(), target.height() / size.height());
+    value.drawing.paint(painter);
+    painter.restore();
+}
+
+void paintValue(QPainter& painter, const PlacedValue& value, const QTransform& toDevice)
+{
+    painter.save();
+    painter.setClipRect(toDevice.mapRect(value.cell));
+    if (!value.textLine.isEmpty()) {
+        painter.setPen(value.textColor);
+        painter.drawText(toDevice.mapRect(value.textLine), Qt::AlignCenter | Qt::TextSingleLine,
+                         value.value->text);
+    }
+    if (!value.picture.isEmpty())
+        paintPicture(painter, *value.value, toDevice.mapRect(value.picture));
     painter.restore();
 }
 
 } // namespace
+
+QRectF sheetExtent(const SheetData& sheet)
+{
+    if (!sheet.isLoaded())
+        return {};
+    return extentOf(sheet.sheetTemplate(), placedValues(sheet));
+}
 
 bool paintSheet(const SheetData& sheet, QPaintDevice& device)
 {
@@ -86,16 +158,14 @@ bool paintSheet(const SheetData& sheet, QPaintDevice& device)
     if (!painter.begin(&device))
         return false;
     const SheetTemplate& sheetTemplate = sheet.sheetTemplate();
-    const DeviceScale scale = deviceScale(sheetTemplate, device);
+    const std::vector<PlacedValue> values = placedValues(sheet);
+    const DevicePlacement placement = devicePlacement(extentOf(sheetTemplate, values), device);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Month pages are mostly fine lines and small text, which lossy
-    // compression would blur in a PDF.
+    // Pictures are mostly fine lines and small text, which lossy compression
+    // would blur in a PDF.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.setFont(cellFont(sheetTemplate, scale));
-    for (const auto& [topLeft, value] : sheet.cellValues()) {
-        const std::optional<CellArea> area = cellAreaAt(sheetTemplate, topLeft.first, topLeft.second);
-        if (area)
-            paintCell(painter, sheetTemplate, *area, value, scale);
-    }
+    painter.setFont(cellFont(sheetTemplate, placement.magnification));
+    for (const PlacedValue& value : values)
+        paintValue(painter, value, placement.toDevice);
     return painter.end();
 }

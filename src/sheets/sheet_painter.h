@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QRectF>
+
 class QPaintDevice;
 class SheetData;
 
-// Prints every cell of the sheet onto the device at the device's resolution,
-// the grid's top-left corner at the device's origin (on a page, the corner
-// inside its margins). A device smaller than the grid gets the whole grid
-// scaled down, keeping its shape. A picture is fitted into its cell keeping
-// its aspect ratio; a text sharing the cell stands in a line above it, a text
-// alone is centred; nothing reaches outside its cell. False, painting
-// nothing, with no template loaded or when the device cannot be painted on.
+// Prints what the sheet's cells hold onto the device, the layout of the grid
+// kept, scaled to fill the device's paint area (on a page, the area inside
+// its margins) and centred in it: the sheet fits A3 as well as A5. A
+// picture or a drawing is fitted into its cell keeping its shape; a text
+// sharing the cell stands in a line above it, a text alone is centred;
+// nothing reaches outside its cell. A drawing is drawn by its own calls at
+// the device's resolution, so its lines and texts stay lines and texts.
+// False, painting nothing, with no template loaded or when the device cannot
+// be painted on.
 bool paintSheet(const SheetData& sheet, QPaintDevice& device);
+
+// The part of the grid that holds the sheet's texts and pictures, in tenths
+// of a millimetre from the grid's top-left corner: what paintSheet scales to
+// the device. The whole grid for a sheet with nothing written; empty with no
+// template loaded.
+QRectF sheetExtent(const SheetData& sheet);

@@ -3,9 +3,14 @@
 #include "ui/song_font.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +20,26 @@ namespace {
 // SimSun's ascent is 220/256 of its em: the top of a text lies this far
 // above its baseline, and every face standing in for it is placed the same way.
 constexpr qreal songAscentPerEm = 220.0 / 256.0;
+
+QPen emboldeningPen(const QFont& font, const QColor& color, int times = 1)
+{
+    return QPen(color, times * font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The regular outlines of a run's glyphs at their places, as a page shows
+// them: a page has no thickened glyphs.
+QPainterPath glyphOutline(const QGlyphRun& run, const QFont& font)
+{
+    QFont regular = font;
+    regular.setBold(false);
+    const QRawFont regularFace = QRawFont::fromFont(regular);
+    QPainterPath outline;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+        outline.addPath(regularFace.pathForGlyph(glyphs[i]).translated(positions[i]));
+    return outline;
+}
 
 // Text of a face without a bold style of its own, thickened as FreeType
 // thickens it on an unscaled screen (by a 24th of the em), which Qt leaves
@@ -27,8 +52,32 @@ void drawEmboldened(QPainter& painter, QPoint baseline, const QString& text, con
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(outline, color);
-    painter.strokePath(outline,
-                       QPen(color, font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(outline, emboldeningPen(font, color));
+    painter.restore();
+}
+
+// Text on a page (a printer, a PDF), where Qt would lay it out with the
+// face's unhinted widths: the glyphs are placed where the screen places
+// them, and stay text, so that a viewer finds and copies them. A bold text
+// of a face without a bold style, which a page draws regular, is thickened
+// by a stroke along its outline as much as on a scaled screen: FreeType's
+// bold and the stroke there each add a 48th of the em on either side.
+void drawOnPage(QPainter& painter, QPoint baseline, const QString& text, const QFont& font, const QColor& color)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF origin = QPointF(baseline) - QPointF(0, line.ascent());
+    const bool thickened = font.bold() && !songFaceHasBold();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(color);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        painter.drawGlyphRun(origin, run);
+        if (thickened)
+            painter.strokePath(glyphOutline(run, font).translated(origin), emboldeningPen(font, color, 2));
+    }
     painter.restore();
 }
 
@@ -78,7 +127,9 @@ QRect drawTextOn(QPainter& painter, int x, int y, const QString& text, const QFo
         return {};
     x = boundedCoordinate(x), y = boundedCoordinate(y);
     const QPoint baseline(x, y + qRound(font.pixelSize() * songAscentPerEm));
-    if (font.bold() && !songFaceHasBold() && painter.device()->devicePixelRatioF() != 1) {
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        drawOnPage(painter, baseline, text, font, color);
+    } else if (font.bold() && !songFaceHasBold() && painter.device()->devicePixelRatioF() != 1) {
         drawEmboldened(painter, baseline, text, font, color);
     } else {
         painter.setFont(font);

@@ -74,8 +74,11 @@ QRect paintDrawings(QPainter& painter, const std::vector<ClippedDrawing>& drawin
     ItemPainter itemPainter(painter);
     QRect touched;
     for (const ClippedDrawing& drawing : drawings) {
-        painter.setClipRect(drawing.clip);
+        // Within whatever clip the caller set, such as a sheet's cell.
+        painter.save();
+        painter.setClipRect(drawing.clip, Qt::IntersectClip);
         touched |= paintItems(itemPainter, drawing.items);
+        painter.restore();
     }
     return touched;
 }

@@ -22,16 +22,9 @@ std::vector<ClippedDrawing> dayCellsDrawing(const MonthPage& page, const PageLay
     return cells;
 }
 
-QImage sheetPageImage(const MonthPage& page, QSize size, qreal scale)
+void paintMonthPage(QPainter& painter, const MonthPage& page, const PageLayout& layout, std::int32_t chosen,
+                    bool titled)
 {
-    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    image.setDevicePixelRatio(scale);
-    image.fill(calendarColor::white);
-    QPainter painter(&image);
-    const PageLayout layout = sheetPageLayout(size.width(), size.height());
-    paintDrawing(painter, canvasHeaderDrawing(layout, &page));
-    paintDrawings(painter, dayCellsDrawing(page, layout, 0));
-    return image;
+    paintDrawing(painter, canvasHeaderDrawing(layout, titled ? &page : nullptr));
+    paintDrawings(painter, dayCellsDrawing(page, layout, chosen));
 }

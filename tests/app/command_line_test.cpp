@@ -29,6 +29,20 @@ TEST(CommandLineTest, APdfAloneIsOneMonthFromToday)
     EXPECT_EQ(command.pdf.file, "sheet.pdf");
     EXPECT_EQ(command.pdf.months, 1);
     EXPECT_FALSE(command.pdf.from.has_value());
+    EXPECT_EQ(command.pdf.paper, SheetPaper::A4);
+    EXPECT_FALSE(command.pdf.landscape);
+}
+
+TEST(CommandLineTest, ThePaperIsNamedAndLandscapeStandsAlone)
+{
+    for (const auto& [name, paper] : {std::pair{"A3", SheetPaper::A3}, {"A4", SheetPaper::A4},
+                                      {"A5", SheetPaper::A5}, {"Letter", SheetPaper::Letter}}) {
+        const CommandLine command = readCommandLine({"--landscape", "--pdf", "s.pdf", "--paper", name});
+        ASSERT_EQ(command.action, CommandLine::Action::WritePdf) << name;
+        EXPECT_EQ(command.pdf.paper, paper) << name;
+        EXPECT_TRUE(command.pdf.landscape);
+        EXPECT_EQ(command.pdf.file, "s.pdf");
+    }
 }
 
 TEST(CommandLineTest, TheOptionsMayComeInAnyOrder)
@@ -115,12 +129,18 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RefusedCommandLineTest,
                                                    "1 month remains"},
                                            Refused{{"--pdf", "a.pdf", "--months", "\n"}, "'\\n'"},
                                            Refused{{"--months", "12"}, "--pdf"},
-                                           Refused{{"--from", "2024-01"}, "--pdf"}));
+                                           Refused{{"--from", "2024-01"}, "--pdf"},
+                                           Refused{{"--landscape"}, "--pdf"},
+                                           Refused{{"--pdf", "a.pdf", "--paper", "a4"}, "'a4'"},
+                                           Refused{{"--pdf", "a.pdf", "--paper", "B5"}, "--paper"},
+                                           Refused{{"--pdf", "a.pdf", "--paper"}, "--paper"},
+                                           Refused{{"--pdf", "a.pdf", "--landscape", "--landscape"}, "twice"},
+                                           Refused{{"--pdf", "a.pdf", "--landscape", "yes"}, "'yes'"}));
 
 TEST(CommandLineTest, TheUsageTellsEveryOption)
 {
     const std::string usage = usageText();
-    for (const char* option : {"--pdf FILE", "--months N", "--from YYYY-MM", "--help"})
+    for (const char* option : {"--pdf FILE", "--months N", "--from YYYY-MM", "--paper SIZE", "--landscape", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

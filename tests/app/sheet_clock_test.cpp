@@ -36,7 +36,7 @@ TEST(SheetClock, AClockOutsideTheRangeOpensOnTheMonthAtItsNearestEnd)
         fixClock(run, clockSheet.clock);
         const ChildResult result = runChild(run);
         ASSERT_EQ(result.exitCode, 0) << clockSheet.clock << result.errors;
-        EXPECT_EQ(pdf::text(sheet).trimmed(), QString::fromUtf8(clockSheet.title)) << clockSheet.clock;
+        EXPECT_EQ(pdf::info(sheet, QStringLiteral("Title")), QString::fromUtf8(clockSheet.title)) << clockSheet.clock;
     }
 }
 

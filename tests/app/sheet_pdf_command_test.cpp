@@ -4,10 +4,12 @@
 
 #include "pdf_reading.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,16 +59,44 @@ protected:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
-TEST_F(SheetPdfCommandTest, AYearsSheetIsOneA4PageOfTwelvePicturesTitledWithItsYear)
+// A day's number and the text below it, as the page draws them one after
+// the other.
+bool standsOnItsDay(const QString& text, int day, const QString& below)
+{
+    return text.contains(QLatin1Char('\n') + QString::number(day) + QLatin1Char('\n') + below + QLatin1Char('\n'));
+}
+
+// Read back as a viewer searches it: every day of every month, and the
+// festivals and terms on their days (2026: 春节 17 February, 中秋节 25
+// September, 冬至 22 December).
+TEST_F(SheetPdfCommandTest, AYearsSheetIsOneA4PageOfTextTitledWithItsYear)
 {
     const Finished finished =
         run({QStringLiteral("--pdf"), sheetFile(), QStringLiteral("--months"), QStringLiteral("12"),
-             QStringLiteral("--from"), QStringLiteral("2024-01")});
+             QStringLiteral("--from"), QStringLiteral("2026-05")});
     ASSERT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
     EXPECT_EQ(pdf::info(sheetFile(), QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(pdf::info(sheetFile(), QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
-    EXPECT_EQ(pdf::imageCount(sheetFile()), 12);
-    EXPECT_EQ(pdf::text(sheetFile()).trimmed(), QStringLiteral("2024年日历"));
+    EXPECT_EQ(pdf::info(sheetFile(), QStringLiteral("Title")), QStringLiteral("2026年日历"));
+    EXPECT_EQ(pdf::info(sheetFile(), QStringLiteral("Creator")), QStringLiteral("Varnadel"));
+    EXPECT_EQ(pdf::imageCount(sheetFile()), 0);
+    const QString text = pdf::textInDrawingOrder(sheetFile());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("2026年日历\n")));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int month = 1; month <= 12; ++month) {
+        const int days = QDate(2026, month, 1).daysInMonth();
+        const qsizetype band = lines.indexOf(QRegularExpression(QStringLiteral("2026年.* %1月 .*").arg(month)));
+        ASSERT_GE(band, 0) << "month " << month;
+        // The weekday band, then each day's number and the text below it.
+        for (int day = 1; day <= days; ++day)
+            EXPECT_EQ(lines.value(band + 2 * day), QString::number(day)) << month << "-" << day;
+    }
+    EXPECT_TRUE(standsOnItsDay(text, 17, QStringLiteral("春节")));
+    EXPECT_TRUE(standsOnItsDay(text, 25, QStringLiteral("中秋节")));
+    EXPECT_TRUE(standsOnItsDay(text, 22, QStringLiteral("冬至")));
+    if (text.contains(QStringLiteral("除夕"))) {
+        EXPECT_TRUE(standsOnItsDay(text, 16, QStringLiteral("除夕")));
+    }
     EXPECT_EQ(outputEntries(), QStringList{QStringLiteral("year.pdf")});
     EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << "no template is left behind";
 }

@@ -1,7 +1,9 @@
 #include "sheets/month_sheet_plan.h"
+#include "sheets/sheet_request.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -9,11 +11,19 @@ namespace {
 struct SheetSize {
     int months;
     SheetTemplateKind kind;
-    const char* title; // with the year box at 2024 and the month box at 5
+    const char* title; // of a sheet from May 2024
+    const char* documentName;
     std::vector<SheetCell> cells; // of pages 1, 2, ...
-    int firstMonth;
-    bool runsOn;
+    std::vector<SheetPageMonth> pages;
 };
+
+std::vector<SheetPageMonth> monthsFrom(std::int32_t year, std::int32_t month, int count)
+{
+    std::vector<SheetPageMonth> months;
+    for (int i = 0; i < count; ++i)
+        months.push_back({year + (month - 1 + i) / 12, (month - 1 + i) % 12 + 1});
+    return months;
+}
 
 class SheetSizeTest : public ::testing::TestWithParam<SheetSize> { };
 
@@ -21,13 +31,16 @@ TEST_P(SheetSizeTest, TemplateTitleCellsAndMonthsOfTheSheetSize)
 {
     const SheetSize& size = GetParam();
     EXPECT_EQ(templateForMonths(size.months), size.kind);
-    EXPECT_EQ(sheetTitle(size.months, QStringLiteral("2024"), QStringLiteral("5")),
-              QString::fromUtf8(size.title));
+    SheetRequest request;
+    request.firstYear = 2024;
+    request.firstMonth = 5;
+    request.months = size.months;
+    EXPECT_EQ(sheetTitle(request), QString::fromUtf8(size.title));
+    EXPECT_EQ(sheetDocumentName(request), QString::fromUtf8(size.documentName));
     ASSERT_EQ(size.cells.size(), static_cast<std::size_t>(size.months));
     for (int page = 1; page <= size.months; ++page)
         EXPECT_EQ(pageCell(size.months, page), size.cells.at(page - 1)) << "page " << page;
-    EXPECT_EQ(firstMonthOf(size.months, 5), size.firstMonth);
-    EXPECT_EQ(runsOnMonthByMonth(size.months), size.runsOn);
+    EXPECT_EQ(sheetPageMonths(request), size.pages);
 }
 
 const std::vector<SheetCell> halves{{2, 1}, {2, 4}, {3, 1}, {3, 4}, {4, 1}, {4, 4},
@@ -40,13 +53,18 @@ std::vector<SheetCell> firstHalves(int count)
 
 INSTANTIATE_TEST_SUITE_P(
     SheetSizes, SheetSizeTest,
-    ::testing::Values(SheetSize{1, SheetTemplateKind::TwoRow, "5月日历", {{1, 1}}, 5, false},
-                      SheetSize{2, SheetTemplateKind::TwoRow, "", {{1, 1}, {2, 1}}, 5, true},
-                      SheetSize{4, SheetTemplateKind::FourRow, "", firstHalves(4), 5, true},
-                      SheetSize{6, SheetTemplateKind::FourRow, "", firstHalves(6), 5, true},
-                      SheetSize{8, SheetTemplateKind::SevenRow, "8个月日历", firstHalves(8), 5, true},
-                      SheetSize{10, SheetTemplateKind::SevenRow, "10个月日历", firstHalves(10), 5, true},
-                      SheetSize{12, SheetTemplateKind::SevenRow, "2024年日历", firstHalves(12), 1, false}),
+    ::testing::Values(
+        SheetSize{1, SheetTemplateKind::TwoRow, "5月日历", "5月日历", {{1, 1}}, monthsFrom(2024, 5, 1)},
+        SheetSize{2, SheetTemplateKind::TwoRow, "", "2个月日历", {{1, 1}, {2, 1}}, monthsFrom(2024, 5, 2)},
+        SheetSize{4, SheetTemplateKind::FourRow, "", "4个月日历", firstHalves(4), monthsFrom(2024, 5, 4)},
+        SheetSize{6, SheetTemplateKind::FourRow, "", "6个月日历", firstHalves(6), monthsFrom(2024, 5, 6)},
+        SheetSize{8, SheetTemplateKind::SevenRow, "8个月日历", "8个月日历", firstHalves(8), monthsFrom(2024, 5, 8)},
+        // May 2024 to February 2025.
+        SheetSize{10, SheetTemplateKind::SevenRow, "10个月日历", "10个月日历", firstHalves(10),
+                  monthsFrom(2024, 5, 10)},
+        // January to December whatever the first month.
+        SheetSize{12, SheetTemplateKind::SevenRow, "2024年日历", "2024年日历", firstHalves(12),
+                  monthsFrom(2024, 1, 12)}),
     [](const ::testing::TestParamInfo<SheetSize>& info) {
         return std::to_string(info.param.months) + "Months";
     });
@@ -57,10 +75,20 @@ TEST(MonthSheetPlanTest, SizesTheListDoesNotOfferHaveNoTemplate)
         EXPECT_FALSE(templateForMonths(months).has_value()) << months;
 }
 
-TEST(MonthSheetPlanTest, TitlesTakeTheBoxesTextsAsTheyAre)
+TEST(MonthSheetPlanTest, ASheetHasNoPagesPastTheCalendarsEndAndNoneOutsideIt)
 {
-    EXPECT_EQ(sheetTitle(1, QStringLiteral("2024"), QStringLiteral("05")), QStringLiteral("05月日历"));
-    EXPECT_EQ(sheetTitle(12, QStringLiteral("0999"), QStringLiteral("5")), QStringLiteral("0999年日历"));
+    SheetRequest request;
+    request.firstYear = 9999;
+    request.firstMonth = 11;
+    request.months = 4;
+    EXPECT_EQ(sheetPageMonths(request), (std::vector<SheetPageMonth>{{9999, 11}, {9999, 12}}));
+    for (const auto& [year, month, months] : {std::tuple{99, 12, 1}, {10000, 1, 1}, {2024, 0, 2}, {2024, 13, 2},
+                                             {2024, 5, 3}, {2024, 5, 0}}) {
+        request.firstYear = year;
+        request.firstMonth = month;
+        request.months = months;
+        EXPECT_TRUE(sheetPageMonths(request).empty()) << year << "-" << month << " x " << months;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "sheets/sheet_painter.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,10 +12,8 @@
 
 namespace {
 
-// Sheets printed onto images of 2 pixels a millimetre: a tenth of a
-// millimetre is a fifth of a pixel.
+// Sheets printed onto images of 2 pixels a millimetre.
 constexpr int dotsPerMetre = 2000;
-constexpr double pixelsPerTenth = 0.2;
 
 QImage blankDevice(QSize size)
 {
@@ -60,12 +59,6 @@ bool isInk(QColor c)
     return c != QColor(Qt::white);
 }
 
-QRect pixelsOf(const QRect& tenths)
-{
-    return {qRound(tenths.x() * pixelsPerTenth), qRound(tenths.y() * pixelsPerTenth),
-            qRound(tenths.width() * pixelsPerTenth), qRound(tenths.height() * pixelsPerTenth)};
-}
-
 class SheetPainterTest : public ::testing::Test {
 protected:
     void load(SheetTemplateKind kind)
@@ -89,72 +82,75 @@ protected:
     SheetData sheet;
 };
 
-// The four-row grid is 1830 x 2455 tenths of a millimetre.
-const QSize fourRowGrid(366, 491);
+// A device of 400 x 400 pixels.
+const QSize squareDevice(400, 400);
 
-TEST_F(SheetPainterTest, APictureFillsItsCellAsFarAsItsShapeAllowsAndIsCentred)
+// Two pictures of the four-row grid: a 4:3 picture in cell (2, 1), 919 x 800
+// tenths from (0, 55), takes its width and is centred down; the 421 x 375
+// page in cell (3, 5), 911 x 800 from (919, 855), takes its height. Together
+// they reach from x 0 to 1823.6 and from y 110.4 to 1655: wider than high,
+// so on a square device they take its width and are centred down, the gap
+// between them kept.
+TEST_F(SheetPainterTest, WhatTheSheetHoldsFillsTheDeviceCentredInItsOwnLayout)
 {
     load(SheetTemplateKind::FourRow);
     sheet.setCellPicture(2, 1, picture(Qt::green, {400, 300}));
-    const QImage page = printed(fourRowGrid);
-    // Cell (2, 1) is 919 x 800 tenths from (0, 55): wider than 4:3, so the
-    // picture takes its width and is centred down.
-    const QRect green = boundsOf(page, isGreen);
-    const QRect cell = pixelsOf({0, 55, 919, 800});
-    EXPECT_NEAR(green.width(), cell.width(), 1);
-    EXPECT_NEAR(green.height(), cell.width() * 3.0 / 4.0, 1);
-    EXPECT_NEAR(green.center().y(), cell.center().y(), 1);
-    EXPECT_TRUE(cell.contains(green));
-}
-
-TEST_F(SheetPainterTest, EachValueGoesIntoItsOwnCellAndNothingElseIsDrawn)
-{
-    load(SheetTemplateKind::FourRow);
     sheet.setCellPicture(3, 5, picture(Qt::blue, {421, 375}));
-    sheet.setCellText(1, 1, QStringLiteral("二〇二四"));
-    const QImage page = printed(fourRowGrid);
-    const QRect rightHalfOfRow3 = pixelsOf({919, 855, 911, 800});
-    EXPECT_TRUE(rightHalfOfRow3.contains(boundsOf(page, isBlue)));
-    const QRect titleRow = pixelsOf({0, 0, 1830, 55});
-    const QRect red =
-        boundsOf(page, [](QColor c) { return c.red() > 200 && c.green() < 150 && c.blue() < 150; });
-    ASSERT_FALSE(red.isEmpty()) << "the title row writes red";
-    EXPECT_TRUE(titleRow.contains(red));
-    EXPECT_NEAR(red.center().x(), titleRow.center().x(), 2) << "the title is centred";
-    const QRect ink = boundsOf(page, isInk);
-    EXPECT_TRUE(titleRow.united(rightHalfOfRow3).contains(ink));
+    const QRectF extent = sheetExtent(sheet);
+    EXPECT_NEAR(extent.left(), 0, 0.1);
+    EXPECT_NEAR(extent.top(), 110.4, 0.1);
+    EXPECT_NEAR(extent.right(), 1823.6, 0.1);
+    EXPECT_NEAR(extent.bottom(), 1655, 0.1);
+
+    const QImage page = printed(squareDevice);
+    const QRect green = boundsOf(page, isGreen);
+    const QRect blue = boundsOf(page, isBlue);
+    const double scale = 400 / extent.width();
+    EXPECT_NEAR(green.left(), 0, 1);
+    EXPECT_NEAR(blue.right() + 1, 400, 1);
+    EXPECT_NEAR((green.top() + blue.bottom() + 1) / 2.0, 200, 1) << "centred down the device";
+    EXPECT_NEAR(green.width(), 919 * scale, 1);
+    EXPECT_NEAR(blue.height(), 800 * scale, 1);
+    EXPECT_NEAR(blue.top() - green.top(), (855 - 110.4) * scale, 1);
 }
 
-TEST_F(SheetPainterTest, ATextSharingItsCellWithAPictureStandsAboveIt)
+TEST_F(SheetPainterTest, ATextSharingItsCellWithAPictureStandsAboveItAndIsCentred)
 {
     load(SheetTemplateKind::TwoRow);
     sheet.setCellPicture(1, 1, picture(Qt::green, {421, 375}));
     sheet.setCellText(1, 1, QStringLiteral("5月日历"));
-    const QImage page = printed({366, 500});
+    const QImage page = printed(squareDevice);
     const QRect green = boundsOf(page, isGreen);
-    const QRect text = boundsOf(page, [](QColor c) { return c.lightness() < 128; });
+    const QRect text = boundsOf(page, [](QColor c) { return c.lightness() < 128 && !isGreen(c); });
     ASSERT_FALSE(text.isEmpty());
     EXPECT_LT(text.bottom(), green.top());
-    EXPECT_GT(green.top(), 0);
-    EXPECT_LE(green.bottom(), 250) << "the picture keeps to the first row";
+    EXPECT_NEAR(text.center().x(), green.center().x(), 2);
+    EXPECT_NEAR(green.width(), 400, 1) << "the page is wider than the cell's rest is high";
 }
 
-TEST_F(SheetPainterTest, ADeviceSmallerThanTheGridGetsTheWholeGridScaledDown)
+// A drawing is drawn by its own calls into its fitted place, at the
+// device's resolution: a line of its 100 x 100 space one unit thick
+// is as thin on the device as the scale makes it.
+TEST_F(SheetPainterTest, ADrawingIsDrawnByItsOwnCallsScaledIntoItsPlace)
 {
-    load(SheetTemplateKind::FourRow);
-    sheet.setCellPicture(4, 4, picture(Qt::blue, {421, 375}));
-    const QImage page = printed(fourRowGrid / 2);
+    load(SheetTemplateKind::TwoRow);
+    const CellDrawing square{QSize(100, 100), [](QPainter& painter) {
+                                 painter.fillRect(QRectF(0, 0, 100, 100), Qt::green);
+                                 painter.fillRect(QRectF(0, 50, 100, 1), Qt::blue);
+                             }};
+    sheet.setCellDrawing(2, 1, square);
+    const QImage page = printed(squareDevice);
+    const QRect green = boundsOf(page, isGreen);
     const QRect blue = boundsOf(page, isBlue);
-    const QRect cellAtHalf(pixelsOf({919, 1655, 911, 800}).topLeft() / 2,
-                           pixelsOf({919, 1655, 911, 800}).size() / 2);
-    ASSERT_FALSE(blue.isEmpty());
-    EXPECT_TRUE(cellAtHalf.adjusted(-1, -1, 1, 1).contains(blue));
-    EXPECT_NEAR(blue.height(), cellAtHalf.height(), 1);
+    EXPECT_NEAR(green.width(), 400, 1);
+    EXPECT_NEAR(green.height(), 400, 1);
+    EXPECT_NEAR(blue.top(), 200, 1);
+    EXPECT_NEAR(blue.height(), 4, 1);
 }
 
 TEST_F(SheetPainterTest, WithNoTemplateNothingIsPainted)
 {
-    QImage device = blankDevice(fourRowGrid);
+    QImage device = blankDevice(squareDevice);
     EXPECT_FALSE(paintSheet(sheet, device));
     EXPECT_TRUE(boundsOf(device, isInk).isEmpty());
 }

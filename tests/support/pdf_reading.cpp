@@ -1,6 +1,5 @@
 #include "pdf_reading.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -45,6 +44,13 @@ QString text(const QString& file)
     return QString::fromUtf8(bytes);
 }
 
+QString textInDrawingOrder(const QString& file)
+{
+    const QByteArray bytes = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                                               QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    return QString::fromUtf8(bytes);
+}
+
 int imageCount(const QString& file)
 {
     // Two heading lines, then one line a picture.
@@ -53,17 +59,19 @@ int imageCount(const QString& file)
     return std::max<int>(0, static_cast<int>(lines.size()) - 2);
 }
 
-std::vector<QImage> images(const QString& file)
+std::vector<QSize> imageSizes(const QString& file)
 {
-    QTemporaryDir folder;
-    // Uncompressed PPM files, by far the quickest form to write and read.
-    run(QStringLiteral("pdfimages"), {file, folder.filePath(QStringLiteral("picture"))});
-    std::vector<QImage> pictures;
-    // pdfimages numbers its files in drawing order with three digits.
-    for (const QString& name :
-         QDir(folder.path()).entryList({QStringLiteral("picture-*")}, QDir::Files, QDir::Name))
-        pictures.emplace_back(folder.filePath(name));
-    return pictures;
+    // Two heading lines, then one line a picture: page, number, type, width,
+    // height, ...
+    const QList<QByteArray> lines =
+        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).trimmed().split('\n');
+    std::vector<QSize> sizes;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].simplified().split(' ');
+        if (fields.size() > 4)
+            sizes.emplace_back(fields[3].toInt(), fields[4].toInt());
+    }
+    return sizes;
 }
 
 QImage firstPage(const QString& file, int dotsPerInch)

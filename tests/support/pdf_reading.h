@@ -18,11 +18,15 @@ QString info(const QString& file, const QString& field);
 // The text of the document exactly as a viewer searches and copies it.
 QString text(const QString& file);
 
+// The text in the order the page draws it, one drawn line a line: a month
+// page gives each day's number followed by its cell's texts.
+QString textInDrawingOrder(const QString& file);
+
 // How many pictures the document's pages hold.
 int imageCount(const QString& file);
 
-// The pictures in the order they are drawn, each with its own pixels.
-std::vector<QImage> images(const QString& file);
+// The sizes of the pictures in the order they are drawn.
+std::vector<QSize> imageSizes(const QString& file);
 
 // The first page drawn at `dotsPerInch`, in shades of grey.
 QImage firstPage(const QString& file, int dotsPerInch);

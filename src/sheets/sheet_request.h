@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/display_options.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// What a month sheet is to show and on what paper: everything a sheet needs,
+// so that the window's print button and `varnadel --pdf` ask for the same
+// sheet in the same words, and neither hands over a window.
+
+enum class SheetPaper { A3, A4, A5, Letter };
+
+struct SheetRequest {
+    // The first month; a sheet of 12 pages holds January to December of
+    // `firstYear` whatever the month.
+    std::int32_t firstYear = 0;
+    std::int32_t firstMonth = 1;
+    // One of 1, 2, 4, 6, 8, 10 and 12.
+    int months = 1;
+    DisplayOptions options;
+    SheetPaper paper = SheetPaper::A4;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+
+    friend bool operator==(const SheetRequest&, const SheetRequest&) = default;
+};
+
+struct SheetPageMonth {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+
+    friend bool operator==(const SheetPageMonth&, const SheetPageMonth&) = default;
+};
+
+// The months of the pages in order. Pages that run past December go on into
+// the next year, as far as the calendar's last year (9999): a sheet that
+// would run past it has fewer pages. None for a first month outside
+// 100-01..9999-12 or a number of months the sheet-size list does not offer.
+std::vector<SheetPageMonth> sheetPageMonths(const SheetRequest& request);
+
+// The title printed on the sheet: "5月日历" for one month, "8个月日历" for 8
+// and 10, "2024年日历" for 12; empty for 2, 4 and 6, which print none.
+QString sheetTitle(const SheetRequest& request);
+
+// The name of the sheet as a document, its PDF title and the file name the
+// print dialog offers: the printed title, or for a sheet that prints none
+// "2个月日历", "4个月日历" and "6个月日历".
+QString sheetDocumentName(const SheetRequest& request);
