@@ -6,6 +6,7 @@
 #include "app/window_events.h"
 #include "ui/window_state.h"
 #include "ui/main_window.h"
+#include "view/accessibility_factory.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -42,6 +43,7 @@ int runProgram(WindowState& state, const ExitRoutine& exitRoutine)
     allocateGlobalTables(state);
     const RunOnExit release(exitRoutine, state);
 
+    installAccessibleInterfaces();
     QPointer<MainWindow> window = new MainWindow(state);
     bindWindowEvents(state, *window);
     window->setAttribute(Qt::WA_DeleteOnClose);

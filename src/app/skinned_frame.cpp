@@ -8,10 +8,14 @@
 #include "ui/window_state.h"
 #include "ui/message_box.h"
 #include "ui/retained_canvas.h"
+#include "view/canvas_buttons.h"
 
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -137,9 +141,15 @@ void paintWindowFrame(WindowState& state, QWidget* window, RetainedCanvas* canva
     drawBorders(canvas);
     window->setMask(frameShape(window->size(), canvas->backgroundColor()));
     drawIconAndTitle(window, canvas, iconBytes);
-    if (window == state.mainFramedWindow)
+    std::vector<CanvasButton> buttons;
+    if (window == state.mainFramedWindow) {
         drawFramePicture(canvas, QStringLiteral("MinimiseButton"), minimiseButtonFace(canvas->width()));
+        buttons.push_back({QStringLiteral("最小化"), minimiseButtonFace(canvas->width()),
+                           [window] { window->showMinimized(); }});
+    }
     drawFramePicture(canvas, QStringLiteral("CloseButton"), closeButtonFace(canvas->width()));
+    buttons.push_back({QStringLiteral("关闭"), closeButtonFace(canvas->width()), [window] { window->close(); }});
+    describeCanvasButtons(*canvas, std::move(buttons));
     canvas->lower();
 }
 

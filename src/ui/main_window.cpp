@@ -48,25 +48,34 @@ ControlLook caption()
     return {black, white, leftMiddle, songNinePoint()};
 }
 
-QRadioButton* makeRadio(QWidget* parent, const QString& name, const QRect& geometry)
+// The boxes' captions are labels beside them, so each box is told its
+// caption for a screen reader to say.
+QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* radio = new WholeRadioButton(parent);
     place(radio, name, geometry);
+    radio->setAccessibleName(caption);
     return radio;
 }
 
-QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QRect& geometry)
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* box = new WholeCheckBox(parent);
     place(box, name, geometry);
+    box->setAccessibleName(caption);
     return box;
 }
 
+// A picture that acts when pressed: the keyboard reaches it too, an outline
+// shows when it has the focus, and a screen reader says `spoken`.
 PictureBox* makePictureBox(QWidget* parent, const QString& name, const QRect& geometry,
-                           const QString& picturePath)
+                           const QString& picturePath, const QString& spoken)
 {
     auto* box = new PictureBox(pictureFromFile(picturePath), parent);
     place(box, name, geometry);
+    box->setAccessibleName(spoken);
+    box->setFocusPolicy(Qt::StrongFocus);
+    new FocusOutline(box, navy);
     return box;
 }
 
@@ -76,6 +85,7 @@ SpinEdit* makeNumberWithUnit(QWidget* parent, const SpinBoxDefinition& box, cons
                              const QString& unit, const QRect& unitPlace)
 {
     SpinEdit* edit = makeSpinEdit(parent, box, look);
+    edit->setAccessibleName(unit);
     makeLabel(parent, unit, unitPlace, unit, caption());
     return edit;
 }
@@ -114,6 +124,7 @@ MainWindow::MainWindow(WindowState& state, QWidget* parent)
     buildSheetControls();
     buildTextArea();
     buildBottomStrip();
+    orderTabStops();
 
     state_.mainWindow = this;
 }
@@ -129,6 +140,7 @@ void MainWindow::buildTitleArea()
 {
     frameCanvas = new RetainedCanvas(this);
     place(frameCanvas, QStringLiteral("画板1"), QRect(199, 16, 32, 16));
+    frameCanvas->setAccessibleName(QStringLiteral("标题栏"));
 }
 
 void MainWindow::buildInfoArea()
@@ -153,6 +165,7 @@ void MainWindow::buildInfoArea()
     colours.setColor(QPalette::Base, panelGrey);
     resultBox->setPalette(colours);
     resultBox->setFont(songNinePoint());
+    resultBox->setAccessibleName(QStringLiteral("四柱"));
 }
 
 void MainWindow::buildWebArea()
@@ -161,6 +174,7 @@ void MainWindow::buildWebArea()
     webFrame = makeShapeBox(this, QStringLiteral("外形框5"), QRect(172, 40, 469, 100), panelGrey);
     webView = new QTextBrowser(webFrame);
     place(webView, QStringLiteral("超文本浏览框1"), QRect(1, 1, 518, 98));
+    webView->setAccessibleName(QStringLiteral("网页"));
 }
 
 void MainWindow::buildMonthArea()
@@ -181,36 +195,36 @@ void MainWindow::buildMonthArea()
     dateCanvas->setPenColor(navy);
     dateCanvas->setFontPixelSize(12);
     dateCanvas->clear();
-    // A press gives the month the keyboard, and an outline shows that it has it.
-    dateCanvas->setFocusPolicy(Qt::ClickFocus);
+    // A press or Tab gives the month the keyboard, and an outline shows that it has it.
+    dateCanvas->setFocusPolicy(Qt::StrongFocus);
     new FocusOutline(dateCanvas, navy);
 }
 
 void MainWindow::buildEntryOptions()
 {
     entryFrame = makeShapeBox(this, QStringLiteral("外形框2"), QRect(436, 148, 206, 186), white);
-    gregorianRadio = makeRadio(this, QStringLiteral("阳历选框"), QRect(449, 153, 13, 13));
+    gregorianRadio = makeRadio(this, QStringLiteral("阳历选框"), QStringLiteral("阳历"), QRect(449, 153, 13, 13));
     gregorianCaption = makePressLabel(this, QStringLiteral("年1"), QRect(466, 151, 24, 18),
                                       QStringLiteral("阳历"), caption());
-    lunarRadio = makeRadio(this, QStringLiteral("阴框"), QRect(518, 153, 13, 13));
+    lunarRadio = makeRadio(this, QStringLiteral("阴框"), QStringLiteral("阴历"), QRect(518, 153, 13, 13));
     lunarCaption = makePressLabel(this, QStringLiteral("年2"), QRect(534, 151, 24, 18),
                                   QStringLiteral("阴历"), caption());
     auto* calendarMode = new QButtonGroup(this);
     calendarMode->addButton(gregorianRadio);
     calendarMode->addButton(lunarRadio);
     gregorianRadio->setChecked(true);
-    leapMonthBox = makeCheckBox(this, QStringLiteral("闰月选择框"), QRect(589, 153, 13, 13));
+    leapMonthBox = makeCheckBox(this, QStringLiteral("闰月选择框"), QStringLiteral("闰月"), QRect(589, 153, 13, 13));
     leapMonthBox->setEnabled(false);
     leapMonthCaption = makePressLabel(this, QStringLiteral("年3"), QRect(605, 151, 24, 18),
                                       QStringLiteral("闰月"), caption());
 
-    stemBranchOption = makeCheckBox(this, QStringLiteral("干支选框"), QRect(449, 179, 13, 13));
+    stemBranchOption = makeCheckBox(this, QStringLiteral("干支选框"), QStringLiteral("干支"), QRect(449, 179, 13, 13));
     stemBranchCaption = makePressLabel(this, QStringLiteral("年4"), QRect(465, 177, 24, 18),
                                        QStringLiteral("干支"), caption());
-    dayOfficerOption = makeCheckBox(this, QStringLiteral("月建选筐"), QRect(518, 179, 13, 13));
+    dayOfficerOption = makeCheckBox(this, QStringLiteral("月建选筐"), QStringLiteral("月建"), QRect(518, 179, 13, 13));
     dayOfficerCaption = makePressLabel(this, QStringLiteral("年6"), QRect(534, 177, 24, 18),
                                        QStringLiteral("月建"), caption());
-    mansionOption = makeCheckBox(this, QStringLiteral("星宿选筐"), QRect(589, 179, 13, 13));
+    mansionOption = makeCheckBox(this, QStringLiteral("星宿选筐"), QStringLiteral("星宿"), QRect(589, 179, 13, 13));
     mansionCaption = makePressLabel(this, QStringLiteral("年7"), QRect(605, 177, 24, 18),
                                     QStringLiteral("星宿"), caption());
 }
@@ -238,10 +252,6 @@ void MainWindow::buildEntryBoxes()
         this, {QStringLiteral("分编辑框"), QRect(573, 302, 22, 22), QStringLiteral("1"), 2, 0, 59},
         smallBoxLook, QStringLiteral("分"), QRect(618, 302, 12, 18));
 
-    setTabOrder(yearBox, monthBox);
-    setTabOrder(monthBox, dayBox);
-    setTabOrder(dayBox, hourBox);
-    setTabOrder(hourBox, minuteBox);
     yearBox->setFocus();
 }
 
@@ -252,15 +262,18 @@ void MainWindow::buildSheetControls()
     for (const int months : {1, 2, 4, 6, 8, 10, 12})
         sheetSizeList->addItem(QStringLiteral("%1个月").arg(months), months);
     sheetSizeList->setCurrentIndex(-1);
+    // Qt on Linux names a combo box by its current item; what it chooses is
+    // said after.
+    sheetSizeList->setAccessibleDescription(QStringLiteral("打印月历的月数"));
     // The definition's 56 pixels leave the style's arrow too little room for
     // 10个月; the frame is free to the right as far as the number boxes.
     sheetSizeList->resize(std::clamp(sheetSizeList->sizeHint().width(), 56, widestSheetSizeList),
                           sheetSizeList->height());
 
     printButton = makePictureBox(entryFrame, QStringLiteral("月历制作框"), QRect(9, 144, 88, 32),
-                                 QStringLiteral(":/pictures/PrintSheets.bmp"));
+                                 QStringLiteral(":/pictures/PrintSheets.bmp"), QStringLiteral("打印月历"));
     saveButton = makePictureBox(this, QStringLiteral("保存月历框"), QRect(445, 262, 88, 32),
-                                QStringLiteral(":/pictures/SaveSheets.bmp"));
+                                QStringLiteral(":/pictures/SaveSheets.bmp"), QStringLiteral("保存月历"));
     saveButton->hide();
 
     sheetGrid = makeHiddenPlaceholder(entryFrame, QStringLiteral("表格1"), QRect(23, 87, 16, 16));
@@ -284,6 +297,8 @@ void MainWindow::buildTextArea()
     colours.setColor(QPalette::Text, black);
     colours.setColor(QPalette::Base, panelGrey);
     textPanel->setPalette(colours);
+    textPanel->setAccessibleName(QStringLiteral("说明"));
+    textPanel->setTabChangesFocus(true);
 }
 
 void MainWindow::buildBottomStrip()
@@ -292,6 +307,8 @@ void MainWindow::buildBottomStrip()
     webLink = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), this);
     webLink->setTextFormat(Qt::RichText);
     webLink->setOpenExternalLinks(true);
+    webLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    webLink->setAccessibleName(QStringLiteral("制作者网址 %1").arg(address));
     webLink->setFont(songFont(11));
     // The definition's 162 x 14 box lies with its bottom row under the term
     // frame, which would cut the descenders, and is narrower than the address
@@ -308,12 +325,31 @@ void MainWindow::buildBottomStrip()
     solarTermBox = makeSpinEdit(
         this, {QStringLiteral("节气编辑框"), QRect(19, 512, 23, 18), QStringLiteral("1"), 2, 1, 24},
         {navy, white, Qt::AlignCenter, {}});
+    solarTermBox->setAccessibleName(QStringLiteral("节气序号"));
     solarTermMoment = makeLabel(this, QStringLiteral("节气时间标签"), QRect(73, 515, 239, 13), {},
                                 {navy, white, leftMiddle, {}});
+    // The moment is what the term box's number stands for.
+    solarTermMoment->setBuddy(solarTermBox);
 
     logoFrame = makeShapeBox(this, QStringLiteral("外形框6"), QRect(328, 504, 101, 32), white);
     logo = makePictureBox(this, QStringLiteral("图片框1"), QRect(332, 508, 24, 24),
-                          QStringLiteral(":/pictures/Logo.bmp"));
+                          QStringLiteral(":/pictures/Logo.bmp"), QStringLiteral("标志"));
+    logo->setAccessibleDescription(QStringLiteral("显示标题和今天的日期"));
     wordmark = makePictureBox(this, QStringLiteral("图片框2"), QRect(362, 513, 64, 15),
-                              QStringLiteral(":/pictures/Wordmark.png"));
+                              QStringLiteral(":/pictures/Wordmark.png"), QStringLiteral("制作者"));
+    wordmark->setAccessibleDescription(QStringLiteral("显示制作者的问候"));
+}
+
+// The date boxes first, as the definition has them, then the month they
+// show, the modes and options that change it, printing, and the texts that
+// describe the day, in the order the eye reads them.
+void MainWindow::orderTabStops()
+{
+    const std::array<QWidget*, 21> stops{yearBox,        monthBox,    dayBox,       hourBox,          minuteBox,
+                                         dateCanvas,     gregorianRadio, lunarRadio, leapMonthBox,   stemBranchOption,
+                                         dayOfficerOption, mansionOption, sheetSizeList, printButton, textPanel,
+                                         solarTermBox,   resultBox,   webView,      webLink,          logo,
+                                         wordmark};
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops.at(i - 1), stops.at(i));
 }

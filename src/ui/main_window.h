@@ -109,6 +109,7 @@ private:
     void buildSheetControls();
     void buildTextArea();
     void buildBottomStrip();
+    void orderTabStops();
 
     WindowState& state_;
 };

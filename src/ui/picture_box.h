@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QWidget>
 
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 
 // Shows one stored picture stretched over the whole box, with what is behind
-// the box showing through the picture's transparent parts.
+// the box showing through the picture's transparent parts. Space or Enter
+// press it as the left button does, once it takes the focus.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -22,6 +24,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage picture_;

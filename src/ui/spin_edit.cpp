@@ -107,6 +107,7 @@ QToolButton* SpinEdit::makeSpinButton(Qt::ArrowType direction, int steps)
     button->setAutoRepeat(true);
     // The keyboard focus stays in the box, so typing goes on after a click.
     button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(steps > 0 ? QStringLiteral("加一") : QStringLiteral("减一"));
     button->setCursor(Qt::ArrowCursor);
     connect(button, &QToolButton::clicked, this, [this, steps] { stepBy(steps); });
     return button;

@@ -6,6 +6,7 @@
 #include "ui/retained_canvas.h"
 #include "view/display_options.h"
 #include "view/month_page_drawing.h"
+#include "view/spoken_month.h"
 
 namespace {
 
@@ -44,5 +45,7 @@ void paintMonth(WindowState& state, std::int32_t year, std::int32_t month, std::
     state.selectedDay = chosen;
     RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
     const MonthPage page = monthPage(state.tables, year, month, displayOptionsOf(*state.mainWindow));
-    paintDrawings(canvas, dayCellsDrawing(page, windowPageLayout(state, canvas.width()), chosen));
+    const PageLayout layout = windowPageLayout(state, canvas.width());
+    paintDrawings(canvas, dayCellsDrawing(page, layout, chosen));
+    announceMonthView(canvas, page, layout, chosen, 0);
 }

@@ -6,11 +6,13 @@
 #include "ui/entry_boxes.h"
 #include "ui/main_window.h"
 #include "ui/pending_events.h"
+#include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
 #include "view/advice_panel.h"
 #include "view/cell_drawing.h"
 #include "view/display_options.h"
 #include "view/month_grid.h"
+#include "view/spoken_month.h"
 
 #include <QRadioButton>
 
@@ -83,6 +85,10 @@ void moveSelection(WindowState& state, std::int32_t month, std::int32_t day)
     }
     processPendingEvents();
     state.selectedDay = day;
+    RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
+    announceMonthView(canvas,
+                      monthPage(state.tables, state.viewYear, month, displayOptionsOf(*state.mainWindow)),
+                      windowPageLayout(state, canvas.width()), day, 0);
 }
 
 void paintDayCell(WindowState& state, std::int32_t month, std::int32_t day, const QColor& fill)
