@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-enum class EventKind { solarTerm, festival, monthStart, restDay, makeUpWorkday };
+enum class EventKind { solarTerm, festival, monthStart, restDay, makeUpWorkday, rememberedDay };
 
 struct CalendarEvent {
     EventKind kind = EventKind::solarTerm;

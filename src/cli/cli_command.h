@@ -43,3 +43,5 @@ int runIcs(Arguments arguments, std::ostream& out, std::ostream& err);
 int runToday(Arguments arguments, std::ostream& out, std::ostream& err);
 int runWorkday(Arguments arguments, std::ostream& out, std::ostream& err);
 int runHolidays(Arguments arguments, std::ostream& out, std::ostream& err);
+int runRemember(Arguments arguments, std::ostream& out, std::ostream& err);
+int runUpcoming(Arguments arguments, std::ostream& out, std::ostream& err);

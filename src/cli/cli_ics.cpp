@@ -1,8 +1,10 @@
 #include "cli_arguments.h"
 #include "cli_calendar_events.h"
 #include "cli_command.h"
+#include "cli_day_folder.h"
 #include "cli_icalendar.h"
 #include "cli_official_days.h"
+#include "cli_remembered_events.h"
 #include "data/official_days.h"
 
 #include <algorithm>
@@ -17,9 +19,10 @@ struct IcsRequest {
     std::int32_t firstYear = 0;
     std::int32_t lastYear = 0;
     EventChoice choice;
+    bool rememberedDays = false;
 };
 
-const char* const usage = "ics takes YEAR [--to YEAR] [--months] [--holidays]";
+const char* const usage = "ics takes YEAR [--to YEAR] [--months] [--holidays] [--remembered]";
 
 std::optional<std::int32_t> readYear(std::string_view text, std::ostream& err)
 {
@@ -47,6 +50,7 @@ bool readOption(Arguments options, std::size_t& at, bool& toSeen, IcsRequest& re
     const std::string_view option = options[at];
     bool* const flag = option == "--months" ? &request.choice.monthStarts
         : option == "--holidays"            ? &request.choice.officialDays
+        : option == "--remembered"          ? &request.rememberedDays
                                             : nullptr;
     if (flag != nullptr) {
         if (*flag) {
@@ -94,7 +98,7 @@ std::optional<IcsRequest> readRequest(Arguments arguments, std::ostream& err)
     if (!year) {
         return std::nullopt;
     }
-    IcsRequest request{*year, *year, {}};
+    IcsRequest request{*year, *year, {}, false};
     if (!readOptions(arguments.subspan(1), request, err)) {
         return std::nullopt;
     }
@@ -139,6 +143,34 @@ void noteYearsWithoutOfficialDays(const IcsRequest& request, std::ostream& err)
         << coveredYearsText() << '\n';
 }
 
+// The days of the folder; false, after a line on `err`, without a folder.
+bool readRememberedDays(std::vector<RememberedDay>& days, std::ostream& err)
+{
+    const std::optional<std::filesystem::path> folder = dayFolderOrReport(err);
+    if (!folder) {
+        return false;
+    }
+    for (StoredDay& stored : readDaysReporting(*folder, err)) {
+        days.push_back(std::move(stored.day));
+    }
+    return true;
+}
+
+std::vector<CalendarEvent> eventsWithRememberedDays(std::int32_t year, EventChoice choice,
+                                                    std::span<const RememberedDay> remembered)
+{
+    std::vector<CalendarEvent> events = eventsOfYear(year, choice);
+    if (remembered.empty()) {
+        return events;
+    }
+    for (CalendarEvent& event : rememberedEventsOfYear(remembered, year)) {
+        events.push_back(std::move(event));
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const CalendarEvent& a, const CalendarEvent& b) { return a.day < b.day; });
+    return events;
+}
+
 } // namespace
 
 int runIcs(Arguments arguments, std::ostream& out, std::ostream& err)
@@ -151,10 +183,14 @@ int runIcs(Arguments arguments, std::ostream& out, std::ostream& err)
         reportOfficialDaysProblems(err);
         noteYearsWithoutOfficialDays(*request, err);
     }
+    std::vector<RememberedDay> remembered;
+    if (request->rememberedDays && !readRememberedDays(remembered, err)) {
+        return exitNotWritten;
+    }
     const std::time_t stamp = std::time(nullptr);
     out << icalendarHead();
     for (std::int32_t year = request->firstYear; year <= request->lastYear; ++year) {
-        for (const CalendarEvent& event : eventsOfYear(year, request->choice)) {
+        for (const CalendarEvent& event : eventsWithRememberedDays(year, request->choice, remembered)) {
             out << icalendarEvent(event, stamp);
         }
     }

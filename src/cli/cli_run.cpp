@@ -19,12 +19,13 @@ const char* const helpText =
     "                                     workdays of the years known (see holidays); in\n"
     "                                     colour on a terminal\n"
     "                                     unless NO_COLOR is set\n"
-    "  ics YEAR [--to YEAR] [--months] [--holidays]\n"
+    "  ics YEAR [--to YEAR] [--months] [--holidays] [--remembered]\n"
     "                                     an iCalendar file of all-day events: the solar terms,\n"
     "                                     the lunar festivals and New Year's Eve; with --months,\n"
     "                                     each lunar month's first day; with --holidays, the\n"
     "                                     official rest days (休) and make-up workdays (班) of\n"
-    "                                     the years known\n"
+    "                                     the years known; with --remembered, each day of the\n"
+    "                                     remembered days, UID <uid>-<year of its rule>\n"
     "  month YYYY-MM                      the month as a grid, Sunday first: a line of day\n"
     "                                     numbers and a line of cell texts for each week\n"
     "  days FROM TO                       one line per day, FROM and TO as YYYY-MM-DD, at most\n"
@@ -57,9 +58,25 @@ const char* const helpText =
     "                                     the file the year comes from on standard error\n"
     "  holidays --check FILE              exit code 0 when FILE can renew the data, 1 with\n"
     "                                     its first problem on standard error\n"
+    "  remember add NAME (--lunar MONTH DAY [--leap] | --solar MONTH DAY) [--since YEAR]\n"
+    "                                     keeps a day every year from YEAR (a lunar year for\n"
+    "                                     --lunar; the year holding today without --since) and\n"
+    "                                     prints its UID. A year without the day has it on the\n"
+    "                                     day before: lunar day 30 of a 29-day month on day 29,\n"
+    "                                     a leap-month day without that leap month in the\n"
+    "                                     regular month, Gregorian 02-29 on 02-28. The days are\n"
+    "                                     iCalendar files in $XDG_DATA_HOME/varnadel/days/\n"
+    "                                     (~/.local/share/varnadel/days/), one per day\n"
+    "  remember list                      uid, name, rule and next date of each day\n"
+    "  remember remove UID                forgets the day\n"
+    "  upcoming [--days N]                the remembered days of the next N days (30 without\n"
+    "                                     --days), soonest first: date, weekday, days left,\n"
+    "                                     name, lunar date\n"
     "  --help                             this text\n"
     "\n"
     "Bad arguments give a one-line message on standard error and exit code 2.\n"
+    "A remembered day that cannot be written exits 1 with one line, and nothing is\n"
+    "changed; a file in the folder that cannot be read is named in one line and skipped.\n"
     "Output that cannot be written (a full disk, a closed standard output, a pipe\n"
     "whose reader has left) stops the command with a one-line message on standard\n"
     "error and exit code 1; for workday, which prints nothing, 1 means a rest day.\n";
@@ -71,7 +88,7 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 11> commands{{
+constexpr std::array<NamedCommand, 13> commands{{
     {"cal", runCal},
     {"ics", runIcs},
     {"month", runMonth},
@@ -83,6 +100,8 @@ constexpr std::array<NamedCommand, 11> commands{{
     {"today", runToday},
     {"workday", runWorkday},
     {"holidays", runHolidays},
+    {"remember", runRemember},
+    {"upcoming", runUpcoming},
 }};
 
 }  // namespace

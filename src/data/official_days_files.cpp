@@ -1,5 +1,7 @@
 #include "data/official_days_files.h"
 
+#include "data/user_data_folder.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,19 +43,6 @@ void addReversed(std::vector<std::filesystem::path>& places, const std::vector<s
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
         places.push_back(*folder / relativePlace);
     }
-}
-
-std::optional<std::filesystem::path> userDataFolder()
-{
-    const std::filesystem::path dataHome{environment("XDG_DATA_HOME")};
-    if (dataHome.is_absolute()) {
-        return dataHome;
-    }
-    const std::filesystem::path home{environment("HOME")};
-    if (home.is_absolute()) {
-        return home / ".local" / "share";
-    }
-    return std::nullopt;
 }
 
 OfficialDaysFile fileProblem(const std::filesystem::path& file, std::int32_t line, std::string what)

@@ -1,7 +1,8 @@
 // Status bars and scripts start varnadel-cli once a minute or once a line:
-// every command but ics loads nothing beyond the C and C++ run-times and libm,
-// as the dynamic loader itself reports of a real run (LD_DEBUG=libs). ics runs
-// a program of its own, the only one that loads libical and ICU.
+// every command but those of iCalendar files (ics, remember, upcoming) loads
+// nothing beyond the C and C++ run-times and libm, as the dynamic loader
+// itself reports of a real run (LD_DEBUG=libs). Those run a program of their
+// own, the only one that loads libical and ICU.
 
 #include "program_output.h"
 
@@ -32,7 +33,11 @@ const std::map<std::string, std::string> goodCalls{
     {"today", "--date 2024-02-10"},
     {"workday", "2024-02-08"},
     {"holidays", "2024"},
+    {"remember", "list"},
+    {"upcoming", "--days 400"},
 };
+
+const std::set<std::string> icalendarCommands{"ics", "remember", "upcoming"};
 
 std::set<std::string> commandsInHelp()
 {
@@ -52,7 +57,8 @@ std::set<std::string> commandsInHelp()
 std::set<std::string> librariesLoadedBy(const std::string& command, const std::string& arguments)
 {
     const std::string output =
-        outputOfCommand("LD_DEBUG=libs " + program + " " + command + " " + arguments + " 2>&1 >/dev/null");
+        outputOfCommand("LD_DEBUG=libs XDG_DATA_HOME=" VARNADEL_REMEMBERED_FIXTURE " " + program + " " + command + " " +
+                        arguments + " 2>&1 >/dev/null");
     std::set<std::string> libraries;
     const std::regex initialised("calling init: (?:.*/)?([^/\\s]+)");
     for (std::sregex_iterator it(output.begin(), output.end(), initialised), end; it != end; ++it)
@@ -76,10 +82,10 @@ TEST(CliLibraries, EveryCommandOfTheHelpHasAGoodCallHere)
         EXPECT_TRUE(goodCalls.contains(command)) << command << " is new: give it a call above";
 }
 
-TEST(CliLibraries, CommandsButIcsLoadOnlyTheRunTimesAndLibm)
+TEST(CliLibraries, CommandsButThoseOfICalendarFilesLoadOnlyTheRunTimesAndLibm)
 {
     for (const auto& [command, arguments] : goodCalls) {
-        if (command == "ics")
+        if (icalendarCommands.contains(command))
             continue;
         SCOPED_TRACE(command);
         const std::set<std::string> libraries = librariesLoadedBy(command, arguments);
@@ -89,10 +95,10 @@ TEST(CliLibraries, CommandsButIcsLoadOnlyTheRunTimesAndLibm)
     }
 }
 
-TEST(CliLibraries, IcsRunsTheProgramThatLoadsLibical)
+TEST(CliLibraries, TheCommandsOfICalendarFilesRunTheProgramThatLoadsLibical)
 {
-    const std::set<std::string> libraries = librariesLoadedBy("ics", goodCalls.at("ics"));
-    EXPECT_TRUE(libraries.contains("libical.so.3"));
+    for (const std::string& command : icalendarCommands)
+        EXPECT_TRUE(librariesLoadedBy(command, goodCalls.at(command)).contains("libical.so.3")) << command;
 }
 
 // A varnadel-cli moved away from its ics program names the program it could

@@ -37,6 +37,9 @@ const std::vector<CommandCall> everyCommand{
     {{"today", "--date", "2024-10-01"}},
     {{"workday", "2024-10-01"}, true},
     {{"holidays", "2024"}},
+    // A folder holding one remembered day, 元旦.
+    {{"remember", "list"}},
+    {{"upcoming", "--days", "400"}},
 };
 
 struct FailingOutput {
@@ -56,6 +59,7 @@ ChildResult runCli(const CommandCall& call, StandardOutput output)
     run.arguments = call.arguments;
     run.arguments.insert(run.arguments.begin(), program);
     run.output = output;
+    run.environment = {"XDG_DATA_HOME=" VARNADEL_REMEMBERED_FIXTURE};
     return runChild(run);
 }
 

@@ -8,8 +8,8 @@ namespace fs = std::filesystem;
 
 AllowedIncludes projectLayers()
 {
-    const std::vector<std::string> chain{"core", "engine", "data", "ui", "view", "panel", "sheets", "app"};
-    AllowedIncludes allowed{{"lunarcal", {}}, {"cli", {"core", "engine", "data", "lunarcal"}}};
+    const std::vector<std::string> chain{"core", "engine", "data", "remembered", "ui", "view", "panel", "sheets", "app"};
+    AllowedIncludes allowed{{"lunarcal", {}}, {"cli", {"core", "engine", "data", "remembered", "lunarcal"}}};
     std::set<std::string> below{"lunarcal"};
     for (const std::string& folder : chain) {
         allowed[folder] = below;

@@ -1,0 +1,17 @@
+#include "cli_day_folder.h"
+
+std::optional<std::filesystem::path> dayFolderOrReport(std::ostream& err)
+{
+    std::optional<std::filesystem::path> folder = rememberedDaysFolder();
+    if (!folder)
+        err << "varnadel-cli: no home folder to keep remembered days in (set HOME or XDG_DATA_HOME)\n";
+    return folder;
+}
+
+std::vector<StoredDay> readDaysReporting(const std::filesystem::path& folder, std::ostream& err)
+{
+    DayFolderReading reading = readDayFolder(folder);
+    for (const std::string& problem : reading.problems)
+        err << "varnadel-cli: " << problem << '\n';
+    return std::move(reading.days);
+}

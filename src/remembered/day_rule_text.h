@@ -1,0 +1,9 @@
+#pragma once
+
+#include "remembered/remembered_day.h"
+
+#include <string>
+
+// The rule as the program's texts name a day: 农历八月十五, 农历闰四月三十,
+// 公历2月29日.
+std::string ruleText(const DayRule& rule);

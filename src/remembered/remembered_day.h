@@ -1,0 +1,43 @@
+#pragma once
+
+// A day the user keeps every year (a birthday, a memorial day): a name and a
+// rule, a lunar or a Gregorian month and day counted from a first year.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class DayCalendar { lunar, gregorian };
+
+struct DayRule {
+    DayCalendar calendar = DayCalendar::lunar;
+    std::int32_t month = 1; // 1..12
+    std::int32_t day = 1; // 1..30 for a lunar rule, 1..the month's longest for a Gregorian one
+    bool leapMonth = false; // a lunar rule's leap month, which follows month `month`
+    // The first year the day is kept: a lunar year for a lunar rule (the
+    // Gregorian year in which that lunar year begins), else a Gregorian one.
+    std::int32_t firstYear = 2000;
+
+    friend bool operator==(const DayRule&, const DayRule&) = default;
+};
+
+struct RememberedDay {
+    std::string uid; // the iCalendar UID, which also names the day's file
+    std::string name;
+    DayRule rule;
+
+    friend bool operator==(const RememberedDay&, const RememberedDay&) = default;
+};
+
+// The years a first year may name: the lunar calendar's years from which
+// every occurrence falls on a Gregorian date of 100..9999.
+inline constexpr std::int32_t firstRememberedYear = 100;
+inline constexpr std::int32_t lastRememberedYear = 9998;
+
+// Why `name` cannot name a day ("the name is empty"), or nothing when it can:
+// one line of UTF-8 text without control characters.
+std::optional<std::string> nameProblem(std::string_view name);
+
+// Why `rule` names no day ("lunar day 31 does not exist"), or nothing.
+std::optional<std::string> ruleProblem(const DayRule& rule);
