@@ -27,7 +27,7 @@ struct CalendarEvent {
 // The events besides the terms and festivals.
 struct EventChoice {
     bool monthStarts = false;
-    // Only in the years the announcements cover (officialDayYears).
+    // Only in the years the announcements cover (officialDaysCover).
     bool officialDays = false;
 };
 

@@ -28,6 +28,9 @@ enum class Ink {
 // Sunday (column 0) and Saturday (column 6) have inks of their own.
 Ink inkOfWeekdayColumn(std::int32_t column);
 
+// An official rest day (休) or make-up workday (班) of mainland China.
+enum class OfficialMark { None, Rest, MakeUpWork };
+
 struct MonthCell {
     // 0 for a cell before the month's 1st or after its last day.
     std::int32_t day = 0;
@@ -43,6 +46,9 @@ struct MonthCell {
     // Empty outside the lunar year table's range.
     std::string lunarText;
     Ink lunarInk = Ink::Plain;
+    // Filled from the announcements by the data layer (markOfficialDays);
+    // None on other days and in the years the announcements do not cover.
+    OfficialMark officialMark = OfficialMark::None;
 };
 
 inline constexpr std::int32_t monthPageCells = 42;

@@ -1,5 +1,6 @@
 #include "sheets/month_sheets.h"
 
+#include "data/official_month_page.h"
 #include "engine/month_page.h"
 #include "sheets/month_sheet_plan.h"
 #include "sheets/sheet_data.h"
@@ -44,8 +45,8 @@ std::optional<SheetData> filledSheet(const CalendarTables& tables, const SheetRe
     for (std::size_t page = 0; page < months.size(); ++page) {
         const SheetCell cell = pageCell(request.months, static_cast<int>(page) + 1);
         sheet.setCellDrawing(cell.row, cell.column,
-                             monthPageDrawing(monthPage(tables, months[page].year, months[page].month,
-                                                        request.options)));
+                             monthPageDrawing(withOfficialDays(monthPage(
+                                 tables, months[page].year, months[page].month, request.options))));
     }
     return sheet;
 }

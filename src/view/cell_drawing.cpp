@@ -59,6 +59,20 @@ void addLunarText(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace
     drawing.push_back(TextItem{{x, place.y0 + 26}, text, calendarColor::ofInk(cell.lunarInk), smallFont});
 }
 
+// 休 in red, 班 in the plain ink, in the cell's lower left corner: below the
+// lunar text and left of the mansion, the one corner no other text reaches
+// whatever the options.
+void addOfficialMark(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace& place)
+{
+    if (cell.officialMark == OfficialMark::None)
+        return;
+    const bool rest = cell.officialMark == OfficialMark::Rest;
+    drawing.push_back(TextItem{{place.x0 + 2, place.y0 + place.height - officialMarkFont.pixelSize - 1},
+                               rest ? QStringLiteral("休") : QStringLiteral("班"),
+                               calendarColor::ofInk(rest ? Ink::Special : Ink::Plain),
+                               officialMarkFont});
+}
+
 } // namespace
 
 CellPlace dayCellPlace(int firstWeekday, int day, int columns, int top, int cellWidth, int cellHeight)
@@ -89,5 +103,6 @@ CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const D
     if (cell.almanacYear)
         addAlmanacMarks(drawing, cell, place, options);
     addLunarText(drawing, cell, place, options);
+    addOfficialMark(drawing, cell, place);
     return drawing;
 }

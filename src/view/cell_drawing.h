@@ -28,8 +28,12 @@ QRect cellInside(const CellPlace& place);
 inline const QColor highlightFill{180, 180, 255};
 inline const QColor plainFill{255, 255, 255};
 
+// The mark of an official rest day or make-up workday.
+inline constexpr CanvasFont officialMarkFont{11, false};
+
 // The items of one day cell in drawing order: the filled inside when `fill`
 // is given, the day number, then the stem-branch name, officer and mansion
-// as the options and the year allow, and the lunar text.
+// as the options and the year allow, the lunar text, and the mark of an
+// official rest day (休) or make-up workday (班).
 CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const DisplayOptions& options,
                           std::optional<QColor> fill);

@@ -1,6 +1,7 @@
 #include "view/month_grid.h"
 
 #include "ui/window_state.h"
+#include "data/official_month_page.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
@@ -44,7 +45,8 @@ void paintMonth(WindowState& state, std::int32_t year, std::int32_t month, std::
     state.viewMonth = month;
     state.selectedDay = chosen;
     RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
-    const MonthPage page = monthPage(state.tables, year, month, displayOptionsOf(*state.mainWindow));
+    const MonthPage page =
+        withOfficialDays(monthPage(state.tables, year, month, displayOptionsOf(*state.mainWindow)));
     const PageLayout layout = windowPageLayout(state, canvas.width());
     paintDrawings(canvas, dayCellsDrawing(page, layout, chosen));
     announceMonthView(canvas, page, layout, chosen, 0);

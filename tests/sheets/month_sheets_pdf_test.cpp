@@ -1,3 +1,4 @@
+#include "data/official_month_page.h"
 #include "engine/month_page.h"
 #include "pdf_reading.h"
 #include "sheet_window.h"
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <ostream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,15 +24,24 @@ std::vector<Month> monthsFrom(int year, int month, int count)
     return months;
 }
 
+// A day as the PDF's text gives it back: its number, the text below it and
+// its mark of an official rest day (休) or make-up workday (班), if any.
+using PrintedDay = std::tuple<QString, QString, QString>;
+
 // A month page as the PDF's text gives it back: its title band's year and
-// month, and each day's number with the text below it.
+// month, and its days.
 struct PrintedMonth {
     Month month;
-    std::vector<std::pair<QString, QString>> days;
+    std::vector<PrintedDay> days;
 };
 
+bool isOfficialMark(const QString& line)
+{
+    return line == QStringLiteral("休") || line == QStringLiteral("班");
+}
+
 // Pages are read in drawing order: the title band ("2024年 甲辰 5月 己巳"),
-// the weekday band, then each day's number and its lunar text.
+// the weekday band, then each day's number, its lunar text and its mark.
 std::vector<PrintedMonth> printedMonths(const QString& text)
 {
     static const QRegularExpression titleBand(QStringLiteral("^(\\d+)年.*?\\s(\\d+)月"));
@@ -42,8 +53,9 @@ std::vector<PrintedMonth> printedMonths(const QString& text)
             months.push_back({{band.captured(1).toInt(), band.captured(2).toInt()}, {}});
             ++i; // the weekday band
         } else if (!months.empty() && i + 1 < lines.size()) {
-            months.back().days.emplace_back(lines[i], lines[i + 1]);
-            ++i;
+            const bool marked = i + 2 < lines.size() && isOfficialMark(lines[i + 2]);
+            months.back().days.emplace_back(lines[i], lines[i + 1], marked ? lines[i + 2] : QString());
+            i += marked ? 2 : 1;
         }
     }
     return months;
@@ -66,6 +78,13 @@ void PrintTo(const SheetSize& size, std::ostream* out)
 // day and its lunar text as text, in the order of the cells.
 class MonthSheetPdfTest : public SheetWindow, public ::testing::WithParamInterface<SheetSize> {
 protected:
+    static QString markText(OfficialMark mark)
+    {
+        return mark == OfficialMark::Rest         ? QStringLiteral("休")
+            : mark == OfficialMark::MakeUpWork ? QStringLiteral("班")
+                                               : QString();
+    }
+
     void expectDaysOf(const std::vector<Month>& months)
     {
         const std::vector<PrintedMonth> printed = printedMonths(pdf::textInDrawingOrder(pdfFile()));
@@ -73,10 +92,14 @@ protected:
         for (std::size_t i = 0; i < months.size(); ++i) {
             const auto [year, month] = months[i];
             EXPECT_EQ(printed[i].month, months[i]) << "page " << i + 1;
-            const MonthPage page = monthPage(state.tables, year, month, displayOptionsOf(*window));
-            std::vector<std::pair<QString, QString>> expected;
-            for (std::int32_t day = 1; page.cellOfDay(day) != nullptr; ++day)
-                expected.emplace_back(QString::number(day), QString::fromStdString(page.cellOfDay(day)->lunarText));
+            const MonthPage page =
+                withOfficialDays(monthPage(state.tables, year, month, displayOptionsOf(*window)));
+            std::vector<PrintedDay> expected;
+            for (std::int32_t day = 1; page.cellOfDay(day) != nullptr; ++day) {
+                const MonthCell& cell = *page.cellOfDay(day);
+                expected.emplace_back(QString::number(day), QString::fromStdString(cell.lunarText),
+                                      markText(cell.officialMark));
+            }
             EXPECT_EQ(printed[i].days, expected) << year << "-" << month;
         }
     }
@@ -118,6 +141,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SheetSize>& info) {
         return std::to_string(info.param.months) + "Months";
     });
+
+using SheetOfficialMarks = SheetWindow;
+
+// February 2024 on the year's sheet: 春节 off from the 10th to the 17th,
+// Sunday the 4th and Saturday the 18th worked, the 9th and the 19th ordinary.
+TEST_F(SheetOfficialMarks, RestDaysAndMakeUpWorkdaysCarryTheirMarkOrdinaryDaysNone)
+{
+    start();
+    printToPdf(12);
+    const std::vector<PrintedMonth> printed = printedMonths(pdf::textInDrawingOrder(pdfFile()));
+    ASSERT_EQ(printed.size(), 12u);
+    ASSERT_EQ(printed[1].month, Month(2024, 2));
+    const std::vector<PrintedDay>& days = printed[1].days;
+    ASSERT_EQ(days.size(), 29u);
+    for (int day = 10; day <= 17; ++day)
+        EXPECT_EQ(std::get<2>(days[day - 1]), QStringLiteral("休")) << day;
+    EXPECT_EQ(std::get<2>(days[3]), QStringLiteral("班"));
+    EXPECT_EQ(std::get<2>(days[17]), QStringLiteral("班"));
+    EXPECT_EQ(std::get<2>(days[8]), QString());
+    EXPECT_EQ(std::get<2>(days[18]), QString());
+}
 
 using CalendarEndTest = SheetWindow;
 

@@ -191,6 +191,57 @@ TEST(CellDrawing, AuspiciousOfficersAndMansionsAreOrange)
     EXPECT_EQ(textItem(drawing, QStringLiteral("角"))->color, black);
 }
 
+// The box a text item covers: a full-width glyph is as wide as the font is
+// high, a digit half of it.
+QRect boxOf(const TextItem& item)
+{
+    int width = 0;
+    for (const QChar c : item.text)
+        width += c.unicode() < 0x80 ? item.font.pixelSize / 2 : item.font.pixelSize;
+    return {item.position, QSize(width, item.font.pixelSize + 1)};
+}
+
+struct MarkCase {
+    OfficialMark mark;
+    const char* text; // nullptr: no mark
+    QColor color;
+};
+
+// 休 red and 班 black in the lower left corner, inside the cell and clear of
+// every other text whatever the options show; an ordinary day has neither.
+TEST(CellDrawing, OfficialMarksTakeTheLowerLeftCornerThatNoOtherTextReaches)
+{
+    const MarkCase cases[] = {{OfficialMark::Rest, "休", red},
+                              {OfficialMark::MakeUpWork, "班", black},
+                              {OfficialMark::None, nullptr, black}};
+    for (const MarkCase& c : cases) {
+        for (const DisplayOptions options : {DisplayOptions{true, true, true}, DisplayOptions{false, false, false}}) {
+            MonthCell content = contentOf(15, "国庆节");
+            content.officialMark = c.mark;
+            const CellPlace place = dayFifteenOfAWednesdayMonth();
+            const CanvasDrawing drawing = cellDrawing(content, place, options, highlightFill);
+            const std::optional<TextItem> rest = textItem(drawing, QStringLiteral("休"));
+            const std::optional<TextItem> work = textItem(drawing, QStringLiteral("班"));
+            if (c.text == nullptr) {
+                EXPECT_FALSE(rest || work);
+                continue;
+            }
+            const std::optional<TextItem> mark = c.mark == OfficialMark::Rest ? rest : work;
+            ASSERT_TRUE(mark) << c.text;
+            EXPECT_FALSE(c.mark == OfficialMark::Rest ? work : rest);
+            EXPECT_EQ(mark->color, c.color) << c.text;
+            EXPECT_EQ(mark->position, QPoint(place.x0 + 2, place.y0 + place.height - 12)) << c.text;
+            EXPECT_TRUE(cellInside(place).contains(boxOf(*mark))) << c.text;
+            for (const DrawItem& item : drawing) {
+                const auto* text = std::get_if<TextItem>(&item);
+                if (text != nullptr && text->text != mark->text) {
+                    EXPECT_FALSE(boxOf(*text).intersects(boxOf(*mark))) << text->text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(SpecialLunarText, DayNamesAreBlackAndEverythingElseRed)
 {
     const std::pair<std::string, bool> cases[] = {

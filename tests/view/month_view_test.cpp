@@ -89,6 +89,35 @@ TEST_F(MonthViewTest, PaintingAMonthHighlightsOnlyTheChosenDay)
     EXPECT_EQ(highlightedCells(), std::vector<int>{36}) << "October 2011 ends in the sixth row";
 }
 
+// October 2026 (the 1st a Thursday): 国庆节 1..7 off, Saturday the 10th
+// worked, Monday the 12th ordinary. The lower left corner of each cell,
+// below the lunar text, holds the mark.
+TEST_F(MonthViewTest, TheCellsOfOfficialRestDaysAndMakeUpWorkdaysShowTheirMark)
+{
+    showMonth(2026, 10, 12);
+    const QImage image = drawn();
+    const auto inkInCorner = [&image](int day, auto isInk) {
+        const int cell = 4 + day - 1;
+        const QPoint corner((cell % 7) * 60, 30 + (cell / 7) * 52);
+        int count = 0;
+        for (int x = corner.x() + 2; x < corner.x() + 14; ++x) {
+            for (int y = corner.y() + 40; y < corner.y() + 52; ++y)
+                count += isInk(QColor(image.pixel(x, y))) ? 1 : 0;
+        }
+        return count;
+    };
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < 100 && c.blue() < 100; };
+    const auto dark = [](QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; };
+    for (int day = 1; day <= 7; ++day) {
+        EXPECT_GT(inkInCorner(day, red), 8) << day;
+        EXPECT_EQ(inkInCorner(day, dark), 0) << day;
+    }
+    EXPECT_GT(inkInCorner(10, dark), 8);
+    EXPECT_EQ(inkInCorner(10, red), 0);
+    EXPECT_EQ(inkInCorner(12, red) + inkInCorner(12, dark), 0) << "an ordinary day";
+    EXPECT_EQ(inkInCorner(8, red) + inkInCorner(8, dark), 0) << "the day after the holiday";
+}
+
 TEST_F(MonthViewTest, SheetPagesHighlightNothing)
 {
     clearDayGrid(state);
