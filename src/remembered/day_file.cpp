@@ -40,12 +40,17 @@ icalcomponent* masterEvent(icalcomponent* calendar)
     return master;
 }
 
+// A Gregorian day that every year has needs no RSCALE, and without one it
+// is a rule every calendar program and server reads (a server that knows no
+// RSCALE refuses the whole event); only 02-29 needs SKIP, which RFC 7529
+// allows only beside an RSCALE.
 std::string ruleText(const DayRule& rule)
 {
     const bool lunar = rule.calendar == DayCalendar::lunar;
-    return std::string(lunar ? "RSCALE=CHINESE" : "RSCALE=GREGORIAN") + ";FREQ=YEARLY;BYMONTH=" +
-        std::to_string(rule.month) + (rule.leapMonth ? "L" : "") + ";BYMONTHDAY=" + std::to_string(rule.day) +
-        ";SKIP=BACKWARD";
+    const bool skips = lunar || (rule.month == 2 && rule.day == 29);
+    const std::string scale = !skips ? "" : lunar ? "RSCALE=CHINESE;" : "RSCALE=GREGORIAN;";
+    return scale + "FREQ=YEARLY;BYMONTH=" + std::to_string(rule.month) + (rule.leapMonth ? "L" : "") +
+        ";BYMONTHDAY=" + std::to_string(rule.day) + (skips ? ";SKIP=BACKWARD" : "");
 }
 
 void removeDefinedProperties(icalcomponent* event)

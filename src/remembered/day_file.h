@@ -4,8 +4,10 @@
 // written with libical: one all-day VEVENT on the day's first occurrence,
 // repeated by an RFC 7529 rule that other programs expand themselves,
 //   RRULE:RSCALE=CHINESE;FREQ=YEARLY;BYMONTHDAY=15;BYMONTH=8;SKIP=BACKWARD
-// (BYMONTH=4L for the leap month after month 4; a Gregorian day has
-// RSCALE=GREGORIAN, since RFC 7529 allows SKIP only beside an RSCALE).
+// (BYMONTH=4L for the leap month after month 4). A Gregorian day is a plain
+// yearly rule, FREQ=YEARLY;BYMONTHDAY=1;BYMONTH=10, save 02-29, which is
+// RSCALE=GREGORIAN with SKIP=BACKWARD (RFC 7529 allows SKIP only beside an
+// RSCALE).
 
 #include "remembered/remembered_day.h"
 

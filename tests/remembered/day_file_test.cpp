@@ -56,6 +56,8 @@ TEST(DayFile, TheRuleIsWrittenByRfc7529WithItsFirstOccurrenceAsDtstart)
               std::string::npos)
         << gregorian;
     EXPECT_NE(gregorian.find("DTSTART;VALUE=DATE:20230228\r\n"), std::string::npos) << gregorian;
+    const std::string everyYear = written({"u", "x", {DayCalendar::gregorian, 10, 1, false, 2023}});
+    EXPECT_NE(everyYear.find("RRULE:FREQ=YEARLY;BYMONTHDAY=1;BYMONTH=10\r\n"), std::string::npos) << everyYear;
 }
 
 TEST(DayFile, ARewriteKeepsThePropertiesAndComponentsItDoesNotKnow)
