@@ -7,6 +7,7 @@
 #include "engine/date_time_parts.h"
 #include "ui/day_number_icon.h"
 
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -25,13 +26,17 @@ std::chrono::milliseconds untilMidnight(const DateTimeParts& now)
 
 } // namespace
 
-TodayTray::TodayTray(WindowState& state, QWidget& window, std::chrono::milliseconds dateCheckInterval)
+TodayTray::TodayTray(WindowState& state, QWidget& window, std::chrono::milliseconds dateCheckInterval,
+                     std::chrono::milliseconds trayCheckInterval)
     : QObject(&window)
     , state_(state)
     , window_(window)
-    , icon_(new QSystemTrayIcon(this))
+    , menu_(std::make_unique<QMenu>())
 {
-    icon_->setObjectName(QStringLiteral("todayTrayIcon"));
+    menu_->setObjectName(QStringLiteral("todayTrayMenu"));
+    connect(menu_->addAction(QStringLiteral("显示万年历")), &QAction::triggered, this,
+            &TodayTray::bringWindowToFront);
+    connect(menu_->addAction(QStringLiteral("退出")), &QAction::triggered, &window_, &QWidget::close);
     // A timer of hours must not drift: a coarse one may be late by minutes.
     midnight_.setTimerType(Qt::PreciseTimer);
     midnight_.setSingleShot(true);
@@ -39,13 +44,42 @@ TodayTray::TodayTray(WindowState& state, QWidget& window, std::chrono::milliseco
     dateCheck_.setInterval(dateCheckInterval);
     connect(&dateCheck_, &QTimer::timeout, this, &TodayTray::showToday);
     dateCheck_.start();
+    trayCheck_.setInterval(trayCheckInterval);
+    connect(&trayCheck_, &QTimer::timeout, this, &TodayTray::followTheTray);
+    trayCheck_.start();
+    makeIcon();
+    trayThere_ = QSystemTrayIcon::isSystemTrayAvailable();
+    if (trayThere_) {
+        icon_->show();
+    }
+}
+
+TodayTray::~TodayTray() = default;
+
+void TodayTray::makeIcon()
+{
+    delete icon_;
+    icon_ = new QSystemTrayIcon(this);
+    icon_->setObjectName(QStringLiteral("todayTrayIcon"));
+    icon_->setContextMenu(menu_.get());
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
             bringWindowToFront();
         }
     });
+    shownDate_.reset();
     showToday();
-    icon_->show();
+}
+
+// A tray that has appeared gets an icon made for it.
+void TodayTray::followTheTray()
+{
+    const bool there = QSystemTrayIcon::isSystemTrayAvailable();
+    if (there && !trayThere_) {
+        makeIcon();
+        icon_->show();
+    }
+    trayThere_ = there;
 }
 
 // Redraws the icon and the tooltip when the date has changed, and sets the
@@ -75,8 +109,5 @@ void TodayTray::bringWindowToFront()
 
 TodayTray* startTodayTray(WindowState& state, QWidget& window)
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        return nullptr;
-    }
     return new TodayTray(state, window);
 }

@@ -21,6 +21,8 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
     messages.push_back(message.toStdString());
 }
 
+// The tray is made, to show its icon once a tray appears; until then it is
+// neither seen nor heard.
 TEST(TodayTrayWithoutATray, NothingIsShownAndNothingSaid)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
@@ -32,8 +34,8 @@ TEST(TodayTrayWithoutATray, NothingIsShownAndNothingSaid)
     const TodayTray* const tray = startTodayTray(state, window);
     qInstallMessageHandler(previous);
 
-    EXPECT_EQ(tray, nullptr);
-    EXPECT_TRUE(window.findChildren<QSystemTrayIcon*>().isEmpty());
+    ASSERT_NE(tray, nullptr);
+    EXPECT_FALSE(tray->icon().isVisible());
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 

@@ -3,6 +3,7 @@
 // clock, the click, and the program that shows it.
 
 #include "app/program.h"
+#include "docked_tray_icon.h"
 #include "app/today_tray.h"
 #include "ui/window_state.h"
 #include "data/day_facts.h"
@@ -51,17 +52,6 @@ QImage iconImage(const QIcon& icon, QSize size)
 QImage leafImage(int dayOfMonth, QSize size)
 {
     return iconImage(dayNumberIcon(dayOfMonth), size);
-}
-
-// The widget Qt docks into the X tray for an icon.
-QWidget* dockedIconWidget()
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (qstrcmp(widget->metaObject()->className(), "QSystemTrayIconSys") == 0) {
-            return widget;
-        }
-    }
-    return nullptr;
 }
 
 // Where on the screen the tray shows the icon, once it has docked it; empty
