@@ -1,6 +1,7 @@
 #include "view/pointer_selection.h"
 
 #include "ui/window_state.h"
+#include "data/official_month_page.h"
 #include "engine/date_time_parts.h"
 #include "engine/month_page.h"
 #include "ui/entry_boxes.h"
@@ -86,9 +87,9 @@ void moveSelection(WindowState& state, std::int32_t month, std::int32_t day)
     processPendingEvents();
     state.selectedDay = day;
     RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
-    announceMonthView(canvas,
-                      monthPage(state.tables, state.viewYear, month, displayOptionsOf(*state.mainWindow)),
-                      windowPageLayout(state, canvas.width()), day, 0);
+    announceMonthView(
+        canvas, withOfficialDays(monthPage(state.tables, state.viewYear, month, displayOptionsOf(*state.mainWindow))),
+        windowPageLayout(state, canvas.width()), day, 0);
 }
 
 void paintDayCell(WindowState& state, std::int32_t month, std::int32_t day, const QColor& fill)

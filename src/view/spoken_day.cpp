@@ -20,15 +20,15 @@ void addPart(QStringList& parts, std::string_view text, std::string_view suffix 
         parts << fromUtf8(text) + fromUtf8(suffix);
 }
 
-// The rest day or make-up workday, named by its holiday unless a festival
-// already said it: "国庆节 休" on 1 October, "休" alone is never heard.
-void addOfficialDay(QStringList& parts, const DayFacts& facts)
+// The rest day or make-up workday the cell marks, named by its holiday
+// unless a festival already said it: "国庆节 休" on 1 and 2 October alike.
+void addOfficialDay(QStringList& parts, const MonthCell& cell, const DayFacts& facts)
 {
-    if (facts.holiday.empty())
+    if (cell.officialMark == OfficialMark::None)
         return;
     if (!facts.holidayName.empty() && !parts.contains(fromUtf8(facts.holidayName)))
         parts << fromUtf8(facts.holidayName);
-    parts << fromUtf8(facts.holiday);
+    parts << (cell.officialMark == OfficialMark::Rest ? QStringLiteral("休") : QStringLiteral("班"));
 }
 
 // What the lunar text line stands for, said in full: the cell shows one of
@@ -76,7 +76,7 @@ QString spokenDayName(const MonthPage& page, const MonthCell& cell, std::int32_t
     // of it is said either.
     if (!cell.lunarText.empty())
         addLunarParts(parts, facts);
-    addOfficialDay(parts, facts);
+    addOfficialDay(parts, cell, facts);
     addAlmanacParts(parts, cell);
     return parts.join(u' ');
 }

@@ -1,4 +1,5 @@
 #include "data/calendar_tables.h"
+#include "data/official_month_page.h"
 #include "engine/month_page.h"
 #include "ui/picture_box.h"
 #include "ui/retained_canvas.h"
@@ -33,7 +34,7 @@ struct SpokenDay {
 MonthPage pageOf(int year, int month, const DisplayOptions& options = {})
 {
     static const CalendarTables tables = calendarTables();
-    return monthPage(tables, year, month, options);
+    return withOfficialDays(monthPage(tables, year, month, options));
 }
 
 TEST(SpokenDay, SaysTheWholeDayAsTheCellAndTheAnnouncementsHaveIt)
