@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/global_tables.h"
+#include "app/remembered_days_reminder.h"
 #include "app/today_tray.h"
 #include "app/window_creation.h"
 #include "app/window_events.h"
@@ -52,8 +53,10 @@ int runProgram(WindowState& state, const ExitRoutine& exitRoutine)
     QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
     window->show();
     onMainWindowCreated(state);
-    if (window)
+    if (window) {
         startTodayTray(state, *window);
+        new RememberedDaysReminder(state, *window);
+    }
 
     // The window's creation handler may already have destroyed it (a frame
     // too small); then there is nothing to wait for.

@@ -1,5 +1,9 @@
 #include "app/today_tray.h"
 
+#include "app/midnight.h"
+#include "app/remembered_days_reminder.h"
+#include "remembered/day_reminders.h"
+
 #include "ui/window_state.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
@@ -13,15 +17,14 @@
 
 namespace {
 
-constexpr int secondsPerDay = 86'400;
-// The clock reads whole seconds: the timer fires just past midnight, never
-// on the last second of the day before.
-constexpr std::chrono::milliseconds pastMidnight{500};
-
-std::chrono::milliseconds untilMidnight(const DateTimeParts& now)
+// The day's texts, then the remembered days of today and tomorrow.
+QString tooltipOf(const lunarcal::CivilDate& today)
 {
-    const int secondOfDay = now.hour * 3600 + now.minute * 60 + now.second;
-    return std::chrono::seconds(secondsPerDay - secondOfDay) + pastMidnight;
+    std::string text = dayTooltip(today, dayFactsOf(today));
+    const std::string remembered = todayAndTomorrowLines(currentRememberedDays(), lunarcal::civilDayOf(today));
+    if (!remembered.empty())
+        text += "\n" + remembered;
+    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -82,7 +85,8 @@ void TodayTray::followTheTray()
     trayThere_ = there;
 }
 
-// Redraws the icon and the tooltip when the date has changed, and sets the
+// Redraws the icon when the date has changed and the tooltip when its texts
+// have (another program may have changed the remembered days), and sets the
 // timer to the next midnight again: after a sleep or a change of the clock
 // the one set before would fire at the wrong time.
 void TodayTray::showToday()
@@ -92,8 +96,10 @@ void TodayTray::showToday()
     if (!shownDate_ || !(*shownDate_ == today)) {
         shownDate_ = today;
         icon_->setIcon(dayNumberIcon(today.day));
-        icon_->setToolTip(QString::fromStdString(dayTooltip(today, dayFactsOf(today))));
     }
+    const QString tooltip = tooltipOf(today);
+    if (icon_->toolTip() != tooltip)
+        icon_->setToolTip(tooltip);
     midnight_.start(untilMidnight(now));
 }
 

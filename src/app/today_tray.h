@@ -16,10 +16,11 @@ class QWidget;
 
 // Today in the desktop's system tray: an icon showing the day of the month,
 // a tooltip with the texts of `varnadel-cli today --json` (the date, the
-// lunar date, the day's festivals and term), a click that brings the window
-// to the front, and a menu (显示万年历, 退出). It follows the state's clock
-// past midnight, and past a sleep of the machine or a clock set by hand,
-// which no timer sees: the date is checked again every `dateCheckInterval`
+// lunar date, the day's festivals and term) and the remembered days of
+// today and tomorrow, a click that brings the window to the front, and a
+// menu (显示万年历, 退出). It follows the state's clock past midnight, and past
+// a sleep of the machine or a clock set by hand, which no timer sees: the
+// date is checked again every `dateCheckInterval`
 // too.
 //
 // A tray may start after the program (the program is started at login, the

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "docked_tray_icon.h"
 #include "app/today_tray.h"
+#include "remembered/day_folder.h"
 #include "ui/window_state.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
@@ -95,7 +96,12 @@ double innerAgreement(const QImage& a, const QImage& b)
 
 class TodayTrayTest : public ::testing::Test {
 protected:
-    TodayTrayTest() { window.resize(200, 100); }
+    // The remembered days come from a folder of the test's own.
+    TodayTrayTest()
+    {
+        window.resize(200, 100);
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    }
 
     void fixClock(DateTime moment)
     {
@@ -103,6 +109,7 @@ protected:
         state.clock = [this] { return now; };
     }
 
+    QTemporaryDir dataHome;
     WindowState state;
     QWidget window;
     DateTime now = 0;
@@ -165,6 +172,22 @@ TEST_F(TodayTrayTest, AJumpOfTheClockShowsTheNewDate)
     now = makeDateTime(2024, 2, 11, 9, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tooltipStart(tray) == QStringLiteral("2024-02-11"); }, 3000))
         << "a clock set back is followed too";
+}
+
+TEST_F(TodayTrayTest, TheTooltipNamesTodaysAndTomorrowsRememberedDaysAsTheFolderHoldsThem)
+{
+    const std::filesystem::path folder = rememberedDaysFolder().value();
+    ASSERT_EQ(addDay(folder, {"a", "团圆饭", {DayCalendar::lunar, 1, 1, false, 2000}}, 0), std::nullopt);
+    fixClock(makeDateTime(2024, 2, 10, 10, 0));
+    const TodayTray tray(state, window, 100ms);
+    EXPECT_TRUE(tray.icon().toolTip().endsWith(QStringLiteral("下一节气：雨水，还有9天\n今天：团圆饭")))
+        << tray.icon().toolTip().toStdString();
+
+    // Another program adds a day: the next check shows it.
+    ASSERT_EQ(addDay(folder, {"b", "外婆生日", {DayCalendar::gregorian, 2, 11, false, 1930}}, 0), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tray.icon().toolTip().endsWith(QStringLiteral("今天：团圆饭\n明天：外婆生日")); }, 3000))
+        << tray.icon().toolTip().toStdString();
 }
 
 TEST_F(TodayTrayTest, AClickOnTheIconBringsTheWindowToTheFront)

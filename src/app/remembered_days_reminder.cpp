@@ -1,0 +1,47 @@
+#include "app/remembered_days_reminder.h"
+
+#include "app/desktop_notification.h"
+#include "app/midnight.h"
+#include "engine/current_date_time.h"
+#include "remembered/day_folder.h"
+#include "remembered/day_reminders.h"
+#include "ui/window_state.h"
+
+std::vector<RememberedDay> currentRememberedDays()
+{
+    std::vector<RememberedDay> days;
+    const std::optional<std::filesystem::path> folder = rememberedDaysFolder();
+    if (!folder)
+        return days;
+    for (StoredDay& stored : readDayFolder(*folder).days)
+        days.push_back(std::move(stored.day));
+    return days;
+}
+
+RememberedDaysReminder::RememberedDaysReminder(WindowState& state, QObject& owner,
+                                               std::chrono::milliseconds dateCheckInterval)
+    : QObject(&owner)
+    , state_(state)
+{
+    // A timer of hours must not drift: a coarse one may be late by minutes.
+    midnight_.setTimerType(Qt::PreciseTimer);
+    midnight_.setSingleShot(true);
+    connect(&midnight_, &QTimer::timeout, this, &RememberedDaysReminder::remindOnNewDate);
+    dateCheck_.setInterval(dateCheckInterval);
+    connect(&dateCheck_, &QTimer::timeout, this, &RememberedDaysReminder::remindOnNewDate);
+    dateCheck_.start();
+    remindOnNewDate();
+}
+
+void RememberedDaysReminder::remindOnNewDate()
+{
+    const DateTimeParts now = partsOf(state_.clock ? state_.clock() : currentDateTime());
+    const lunarcal::CivilDate today{now.year, now.month, now.day};
+    midnight_.start(untilMidnight(now));
+    if (remindedDate_ && *remindedDate_ == today)
+        return;
+    remindedDate_ = today;
+    const std::vector<RememberedDay> days = currentRememberedDays();
+    if (const std::optional<Reminder> reminder = reminderOf(days, lunarcal::civilDayOf(today)))
+        sendDesktopNotification(QString::fromStdString(reminder->title), QString::fromStdString(reminder->body));
+}
