@@ -6,6 +6,7 @@
 #include "sheets/sheet_preview_size.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPaintEngine>
@@ -39,15 +40,16 @@ bool printsToAFile(QPrinter& printer)
         printer.paintEngine() != nullptr && printer.paintEngine()->type() == QPaintEngine::Pdf;
 }
 
-// The dialogs offer the sheet's title as the file name: the print dialog
-// takes the document's name, the preview's own PDF export (when no printer
-// is installed) the printer's file name.
+// The print dialog offers the sheet's title as the file name: from the
+// document's name on a desktop with printers, from the printer's file name
+// (in the current folder) when no printer is installed and it prints to a
+// PDF file only.
 void nameTheDocument(QPrinter& printer, const QString& title)
 {
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("Varnadel"));
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setOutputFileName(title + QStringLiteral(".pdf"));
+        printer.setOutputFileName(QDir::current().absoluteFilePath(title + QStringLiteral(".pdf")));
 }
 
 } // namespace
