@@ -60,7 +60,7 @@ protected:
 };
 
 // A day's number and the text below it, as the page draws them one after
-// the other.
+// the other (a rest day's mark comes after them).
 bool standsOnItsDay(const QString& text, int day, const QString& below)
 {
     return text.contains(QLatin1Char('\n') + QString::number(day) + QLatin1Char('\n') + below + QLatin1Char('\n'));
@@ -87,9 +87,13 @@ TEST_F(SheetPdfCommandTest, AYearsSheetIsOneA4PageOfTextTitledWithItsYear)
         const int days = QDate(2026, month, 1).daysInMonth();
         const qsizetype band = lines.indexOf(QRegularExpression(QStringLiteral("2026年.* %1月 .*").arg(month)));
         ASSERT_GE(band, 0) << "month " << month;
-        // The weekday band, then each day's number and the text below it.
-        for (int day = 1; day <= days; ++day)
-            EXPECT_EQ(lines.value(band + 2 * day), QString::number(day)) << month << "-" << day;
+        // Each day's number in turn, the texts of its cell between them.
+        qsizetype line = band;
+        for (int day = 1; day <= days; ++day) {
+            line = lines.indexOf(QString::number(day), line + 1);
+            ASSERT_GE(line, 0) << month << "-" << day;
+            EXPECT_LE(line - band, 4 * day) << month << "-" << day << " follows its cell";
+        }
     }
     EXPECT_TRUE(standsOnItsDay(text, 17, QStringLiteral("春节")));
     EXPECT_TRUE(standsOnItsDay(text, 25, QStringLiteral("中秋节")));

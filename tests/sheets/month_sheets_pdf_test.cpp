@@ -52,6 +52,8 @@ std::vector<PrintedMonth> printedMonths(const QString& text)
         if (band.hasMatch()) {
             months.push_back({{band.captured(1).toInt(), band.captured(2).toInt()}, {}});
             ++i; // the weekday band
+        } else if (lines[i] == QStringLiteral("休") || lines[i] == QStringLiteral("班")) {
+            continue;
         } else if (!months.empty() && i + 1 < lines.size()) {
             const bool marked = i + 2 < lines.size() && isOfficialMark(lines[i + 2]);
             months.back().days.emplace_back(lines[i], lines[i + 1], marked ? lines[i + 2] : QString());
@@ -174,6 +176,20 @@ TEST_F(CalendarEndTest, PagesPastTheCalendarsLastMonthAreLeftOut)
     ASSERT_EQ(printed.size(), 1U);
     EXPECT_EQ(printed[0].month, Month(9999, 12));
     EXPECT_EQ(window->yearBox->text(), QStringLiteral("9999"));
+}
+
+// A first month the calendar lacks makes no sheet and writes nothing.
+TEST_F(CalendarEndTest, AYearTheCalendarLacksPrintsNothing)
+{
+    start();
+    for (const auto& [year, month] : {Month{50, 5}, Month{10000, 1}, Month{2024, 13}}) {
+        SheetRequest request;
+        request.firstYear = year;
+        request.firstMonth = month;
+        EXPECT_EQ(writeMonthSheetPdf(state.tables, request, QFile::encodeName(pdfFile())),
+                  SheetOutcome::NothingToPrint);
+        EXPECT_FALSE(QFile::exists(pdfFile()));
+    }
 }
 
 } // namespace

@@ -188,16 +188,4 @@ TEST_F(MonthSheetsRunTest, ThePrintPreviewShowsAnA4PortraitPageWithTheTemplatesM
     expectViewOfBefore(before);
 }
 
-TEST_F(MonthSheetsRunTest, AYearTheCalendarLacksPrintsNothingAndChangesNothing)
-{
-    start();
-    typeInto(window->yearBox, QStringLiteral("50"));
-    const WindowView before = view();
-    const ModalWatcher watcher;
-    printToPdf(1);
-    EXPECT_FALSE(QFile::exists(pdfFile()));
-    EXPECT_TRUE(watcher.seen().empty());
-    expectViewOfBefore(before);
-}
-
 } // namespace
