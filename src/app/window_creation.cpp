@@ -1,6 +1,7 @@
 #include "app/window_creation.h"
 
 #include "app/frame_picture.h"
+#include "app/official_days_notice.h"
 #include "app/skinned_frame.h"
 #include "ui/window_state.h"
 #include "data/calendar_tables.h"
@@ -32,7 +33,7 @@ void writeStaticTexts(WindowState& state, MainWindow& window)
 {
     state.titleText = "VarnadelV3.9-绿色特别版 " + makerWebAddress().toStdString();
     window.setWindowTitle(QString::fromStdString(state.titleText));
-    window.textPanel->setPlainText(aboutText);
+    window.textPanel->setPlainText(officialDaysNotice() + aboutText);
     // Wider than its frame: the right of the page lies under the frame's edge.
     window.webView->resize(518, 98);
     window.webView->setSource(makerWebPage(), QTextDocument::HtmlResource);

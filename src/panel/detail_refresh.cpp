@@ -4,6 +4,7 @@
 #include "engine/detail_panel.h"
 #include "engine/lunar_service.h"
 #include "engine/real_to_integer.h"
+#include "panel/holiday_line.h"
 #include "panel/solar_term_box.h"
 #include "ui/box_numbers.h"
 #include "ui/entry_boxes.h"
@@ -52,7 +53,8 @@ void showPanel(MainWindow& window, const DetailPanel& panel)
     window.label1->setText(qText(panel.momentLine));
     window.label2->setText(qText(panel.lunarLine));
     window.label3->setText(qText(panel.pillarHeader));
-    window.label4->setText(qText(panel.signLine));
+    const DateTimeParts day = partsOf(panel.selectedMoment);
+    window.label4->setText(qText(signLineWithHoliday(panel.signLine, {day.year, day.month, day.day})));
     window.resultBox->setText(qText(panel.pillarLine));
     window.zodiacLabel->setText(qText(panel.zodiac));
 }

@@ -274,7 +274,7 @@ private:
         const std::pair<const QWidget*, QRegularExpression> forms[] = {
             {window_->label1,
              QRegularExpression(QStringLiteral("^(公元\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)?$"))},
-            {window_->label4, QRegularExpression(QStringLiteral("^(\\S+座  星期[日一二三四五六])?$"))},
+            {window_->label4, QRegularExpression(QStringLiteral("^(\\S+座  星期[日一二三四五六]( \\S+ 休| 休| 班)?)?$"))},
             {window_->zodiacLabel, QRegularExpression(QStringLiteral("^.?$"))},
             {window_->leapMark, QRegularExpression(QStringLiteral("^(闰年)?$"))},
             {window_->resultBox, QRegularExpression(QStringLiteral("^((\\S\\S  ){4})?$"))},

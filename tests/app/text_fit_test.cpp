@@ -73,7 +73,9 @@ TEST_F(TextFitTest, EveryLabelHoldsItsLongestTexts)
     const QList<Case> cases{
         {"标签1", {QStringLiteral("公元2024-02-10 10:30:00"), QStringLiteral("公元9999-12-31 23:59:59")}},
         {"标签2", leapMonthLunarLines()},
-        {"标签4", {QStringLiteral("摩羯座  星期三"), QStringLiteral("水瓶座  星期六")}},
+        {"标签4",
+         {QStringLiteral("摩羯座  星期三"), QStringLiteral("水瓶座  星期六"),
+          QStringLiteral("天秤座  星期四 国庆节 休"), QStringLiteral("处女座  星期四 休")}},
         {"标签3", {QStringLiteral(" 年    月    日    时")}},
         {"年1", {QStringLiteral("阳历")}},
         {"年2", {QStringLiteral("阴历")}},

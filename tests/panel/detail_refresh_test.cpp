@@ -24,7 +24,7 @@ TEST_F(DetailRefreshTest, TheLunarNewYearOf2009ReadsAsTheAlmanacWritesIt)
     EXPECT_EQ(label1(), "公元2009-01-26 10:30:00");
     EXPECT_EQ(label2(), "二○○九年 正月 初一 巳时");
     EXPECT_EQ(label3(), " 年    月    日    时");
-    EXPECT_EQ(label4(), "宝瓶座  星期一");
+    EXPECT_EQ(label4(), "宝瓶座  星期一 春节 休");
     EXPECT_EQ(pillars(), "戊子  乙丑  辛未  癸巳  ") << "立春 is still nine days away";
     EXPECT_EQ(animal(), "鼠");
     EXPECT_EQ(leapMark(), "");
@@ -35,10 +35,28 @@ TEST_F(DetailRefreshTest, TheLunarNewYearOf2024IsADragonDayOfADragonYear)
 {
     showGregorian(2024, 2, 10, 12, 0);
     EXPECT_EQ(label2(), "二○二四年 正月 初一 午时");
-    EXPECT_EQ(label4(), "宝瓶座  星期六");
+    EXPECT_EQ(label4(), "宝瓶座  星期六 春节 休");
     EXPECT_EQ(pillars(), "甲辰  丙寅  甲辰  庚午  ");
     EXPECT_EQ(animal(), "龙");
     EXPECT_EQ(leapMark(), "闰年");
+}
+
+// The sign line names the day's official holiday where it fits; a longer
+// name gives way to the mark, a make-up workday shows 班, an ordinary day
+// and a year the announcements do not cover nothing.
+TEST_F(DetailRefreshTest, TheSignLineNamesTheOfficialHolidayOfTheDay)
+{
+    struct Case {
+        int year, month, day;
+        const char* line;
+    };
+    const Case cases[] = {{2026, 10, 1, "天秤座  星期四 国庆节 休"}, {2026, 10, 10, "天秤座  星期六 班"},
+                          {2026, 10, 12, "天秤座  星期一"},          {2015, 9, 3, "处女座  星期四 休"},
+                          {2003, 10, 1, "天秤座  星期三"}};
+    for (const Case& c : cases) {
+        showGregorian(c.year, c.month, c.day, 10, 30);
+        EXPECT_EQ(label4(), c.line) << c.year << "-" << c.month << "-" << c.day;
+    }
 }
 
 TEST_F(DetailRefreshTest, AYearOutsideTheDateRangeChangesNothing)
