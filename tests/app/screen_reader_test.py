@@ -329,6 +329,27 @@ def run_reader(reader, program, transcript):
     check(any(reader.role(focused) == "combo box" for focused in visited), "Tab never reached the sheet size")
     check(all(focused.name for focused in visited), "Tab reached an unnamed control")
 
+    # A day set in the day box, as a screen reader sets a spin box's value,
+    # moves the selection; the focus stays in the box.
+    day_box = reader.find(window, lambda found: reader.role(found) == "spin button" and found.name == "日")
+    reader.heard = []
+    day_box.queryValue().currentValue = 5
+    reader.pump(1)
+    selected = [source.name for event_type, source, detail in reader.heard
+                if event_type.endswith("selected") and detail == 1]
+    transcript.append("日期框设为 5: " + " | ".join(selected))
+    check(any(name.startswith("2026年10月5日 ") for name in selected),
+          "setting the day box did not select 2026-10-05: %s" % selected)
+
+    # A press on a day gives the month the focus, on that day.
+    table = reader.find(window, lambda found: reader.role(found) == "table")
+    reader.take_focus_events()
+    reader.click(table.queryTable().getAccessibleAt(1, 3))
+    pressed = reader.take_focus_events()
+    transcript.append("按下10月7日: " + " | ".join(reader.spoken(f) for f in pressed))
+    check(pressed and pressed[-1].name.startswith("2026年10月7日 "),
+          "a press on 2026-10-07 did not move the focus there: %s" % [f.name for f in pressed])
+
     title_bar = reader.find(window, lambda found: found.name == "标题栏")
     close = title_bar and reader.find(title_bar, lambda found: found.name == "关闭")
     if check(close is not None, "no close button on the title bar"):
