@@ -9,17 +9,38 @@
 // device"); nothing when it was written whole.
 using WriteProblem = std::optional<QString>;
 
+// Whether a write may wait for a reader: a script's FIFO may wait for the
+// reader to come and take the bytes, the window's interface never does.
+enum class ReaderWait {
+    Allowed,
+    Never, // no reader yet, or one that takes nothing for two seconds: the write fails
+};
+
 // Writes `bytes`, made whole in memory beforehand, to `path` (the name's
-// bytes as the system takes them, QFile::encodeName of a QString).
+// bytes as the system takes them, QFile::encodeName of a QString), as a
+// shell's `>` would let the user write there, and keeping what `>` keeps.
 //
-// A regular file, or a name where nothing is yet, is replaced only by a
-// complete file: the bytes go to a new file beside it, every count checked and
-// synced to the disk, which is then renamed over it. On any failure (a full
-// disk, a size limit, a folder that is not writable) the new file is removed
-// and an old file keeps its bytes; a link to a regular file replaces the file
-// it names, keeping the link.
+// - What `>` refuses is refused and left as it is: a file the user may not
+//   write (read-only, or another user's), a folder.
+// - A regular file is replaced only by a complete file: the bytes go to a
+//   new file beside it, every count checked and synced to the disk, which
+//   takes the old file's owner, group, permissions, ACL and extended
+//   attributes and is then renamed over it. On any failure (a full disk, a
+//   size limit) the new file is removed and the old file keeps its bytes.
+// - Where that replacement would lose something, the file is written in
+//   place instead, over its old bytes and then cut to the new length: a file
+//   with other hard links (which would be split from it), a file whose owner,
+//   group or attributes a new file cannot take, a file in a folder where no
+//   new file can be made or renamed (read-only, or sticky and not the
+//   user's). Room and the size limit are checked first; a failure while
+//   writing then leaves a damaged file.
+// - A symbolic link stays a link: the file it names is written, and a link
+//   to nothing yet makes that file.
+// - Anything else (a FIFO, a device, /dev/stdout on a pipe) is never
+//   replaced: the bytes are written through it.
 //
-// Anything else that exists there (a FIFO, a device, /dev/stdout on a pipe)
-// is never replaced: the bytes are written through it, so a FIFO's reader or
-// the device gets them; a folder cannot be written and fails.
-WriteProblem writeWholeFile(const QByteArray& path, const QByteArray& bytes);
+// SIGPIPE and SIGXFSZ, which would end the process, make the write fail
+// instead (a reader that left, the size limit): the writer leaves them to a
+// handler of its own unless the program has chosen another.
+WriteProblem writeWholeFile(const QByteArray& path, const QByteArray& bytes,
+                            ReaderWait readerWait = ReaderWait::Allowed);

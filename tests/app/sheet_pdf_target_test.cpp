@@ -4,6 +4,7 @@
 // complete PDF is there; otherwise the old bytes stay and the exit code is 1.
 
 #include "child_process.h"
+#include "full_file_system.h"
 #include "pdf_reading.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -34,6 +34,8 @@ enum class Target {
     OldFileOnFullDisk, // the same, on a file system with no room left
     NewFileNotUtf8, // no file yet, its name bytes that are not UTF-8
     Fifo, // a FIFO with a reader
+    FifoReaderLeaves, // a FIFO whose reader leaves after a few bytes
+    ReadOnlyFile, // a file of the user's, read-only (chmod 444), written as that user
     NullDevice, // a copy of /dev/null made with mknod
     FullDevice, // a copy of /dev/full made with mknod
 };
@@ -51,9 +53,8 @@ void PrintTo(const TargetCase& targetCase, std::ostream* out)
 
 void limitFileSizeToTenKibibytes()
 {
-    // SIGXFSZ ignored, so a write past the limit fails with EFBIG instead of
-    // ending the program.
-    ::signal(SIGXFSZ, SIG_IGN);
+    // SIGXFSZ as a shell leaves it: its default action would end the program.
+    ::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{10 * 1024, 10 * 1024};
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
@@ -69,43 +70,6 @@ bool writeFile(const QString& file, const QByteArray& bytes)
     QFile output(file);
     return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.flush();
 }
-
-// A small tmpfs mounted for the test and filled up, gone again with the object.
-class FullFileSystem {
-public:
-    explicit FullFileSystem(const QString& folder)
-        : folder_(QFile::encodeName(folder))
-    {
-        mounted_ = ::mount("varnadel-test", folder_.constData(), "tmpfs", 0, "size=256k") == 0;
-    }
-    FullFileSystem(const FullFileSystem&) = delete;
-    FullFileSystem& operator=(const FullFileSystem&) = delete;
-    ~FullFileSystem()
-    {
-        if (mounted_)
-            ::umount2(folder_.constData(), MNT_DETACH);
-    }
-
-    bool mounted() const { return mounted_; }
-
-    // Writes a filler file until the system refuses; true when it did refuse.
-    bool fill() const
-    {
-        QFile filler(QString::fromLocal8Bit(folder_) + QStringLiteral("/filler"));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        for (int written = 0; written < 1024; ++written) {
-            if (filler.write(block) != block.size())
-                return true;
-        }
-        return false;
-    }
-
-private:
-    QByteArray folder_;
-    bool mounted_ = false;
-};
 
 // Reads a FIFO on a thread of its own while a writer runs, as a script's
 // reader would. Its end is opened without waiting for a writer, so that a
@@ -192,7 +156,7 @@ TEST_P(SheetPdfTargetTest, ACompleteSheetOrTheOldBytesAndExitOne)
     if (targetCase.target == Target::OldFileOnFullDisk) {
         folder = output.filePath(QStringLiteral("disk"));
         ASSERT_TRUE(QDir(output.path()).mkdir(QStringLiteral("disk")));
-        disk = std::make_unique<FullFileSystem>(folder);
+        disk = std::make_unique<FullFileSystem>(QFile::encodeName(folder));
         if (!disk->mounted())
             GTEST_SKIP() << "no file system can be mounted here: " << std::strerror(errno);
     }
@@ -247,6 +211,33 @@ TEST_P(SheetPdfTargetTest, ACompleteSheetOrTheOldBytesAndExitOne)
         EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO is not replaced";
         break;
     }
+    case Target::FifoReaderLeaves: {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        std::thread reader([&file] {
+            const int end = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+            char some[16];
+            static_cast<void>(::read(end, some, sizeof some));
+            ::close(end);
+        });
+        // SIGPIPE as a shell leaves it: its default action would end the program.
+        result = writeSheet(QFile::encodeName(file), [] { ::signal(SIGPIPE, SIG_DFL); });
+        reader.join();
+        expectOneLineNaming(result, "Broken pipe");
+        break;
+    }
+    case Target::ReadOnlyFile: {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "the test runs as root to become another user";
+        ASSERT_TRUE(writeFile(file, oldBytes));
+        const QByteArray path = QFile::encodeName(file);
+        ASSERT_EQ(::chown(path.constData(), nobodyUser, nobodyGroup), 0);
+        ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        result = writeSheet(path, [] { static_cast<void>(becomeNobody()); });
+        EXPECT_EQ(contentOf(file), oldBytes) << "the file is left as it was";
+        expectOneLineNaming(result, "Permission denied");
+        break;
+    }
     case Target::NullDevice:
     case Target::FullDevice: {
         const dev_t device = makedev(1, targetCase.target == Target::NullDevice ? 3 : 7);
@@ -274,6 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, SheetPdfTargetTest,
                                            TargetCase{"OldFileOnFullDisk", Target::OldFileOnFullDisk, 1},
                                            TargetCase{"NewFileNotUtf8", Target::NewFileNotUtf8, 0},
                                            TargetCase{"Fifo", Target::Fifo, 0},
+                                           TargetCase{"FifoReaderLeaves", Target::FifoReaderLeaves, 1},
+                                           TargetCase{"ReadOnlyFile", Target::ReadOnlyFile, 1},
                                            TargetCase{"NullDevice", Target::NullDevice, 0},
                                            TargetCase{"FullDevice", Target::FullDevice, 1}),
                          [](const ::testing::TestParamInfo<TargetCase>& info) { return info.param.name; });

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -170,4 +171,31 @@ std::vector<std::string> linesOf(const std::string& text)
     while (std::getline(stream, line))
         lines.push_back(line);
     return lines;
+}
+
+std::string answerOfForkedCall(const std::function<std::string()>& work)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string answer = work();
+        static_cast<void>(::write(channel[1], answer.data(), answer.size()));
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    const std::string answer = child < 0 ? "no child" : readToEnd(channel[0]);
+    int status = 0;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "ended by signal " + std::to_string(WTERMSIG(status));
+    return answer;
+}
+
+bool becomeNobody()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(nobodyGroup) == 0 && ::setuid(nobodyUser) == 0;
 }

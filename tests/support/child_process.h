@@ -41,3 +41,15 @@ void fixClock(ChildRun& run, const std::string& moment);
 
 // The lines of a text that ends each line with '\n'.
 std::vector<std::string> linesOf(const std::string& text);
+
+// Runs `work` in a forked copy of this process, for what the test process
+// itself must not take on (a size limit, another user, the signals' default
+// actions), and returns what `work` returned, or "ended by signal N".
+std::string answerOfForkedCall(const std::function<std::string()>& work);
+
+constexpr unsigned nobodyUser = 65534;
+constexpr unsigned nobodyGroup = 65534;
+
+// In a forked call: the process becomes the user nobody with the group
+// nogroup and no others. False when it could not (not run as root).
+bool becomeNobody();

@@ -1,5 +1,8 @@
 #include "ui/whole_file.h"
 
+#include "child_process.h"
+#include "full_file_system.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,26 +10,106 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
+constexpr uid_t nobody = nobodyUser;
+constexpr gid_t nogroup = nobodyGroup;
+
+QByteArray contentOf(const QByteArray& file)
+{
+    QFile input(QFile::decodeName(file));
+    return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+}
+
+struct stat statusOf(const QByteArray& file)
+{
+    struct stat status {};
+    ::lstat(file.constData(), &status);
+    return status;
+}
+
+// What a write in another process returned: it runs under a size limit, as
+// another user, or with the signals' default actions.
+std::string answerOf(const std::function<WriteProblem()>& write)
+{
+    return answerOfForkedCall([&write] {
+        const WriteProblem problem = write();
+        return problem ? problem->toStdString() : std::string("written");
+    });
+}
+
+void defaultSignalActions()
+{
+    ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGXFSZ, SIG_DFL);
+}
+
+void limitFileSize(rlim_t bytes)
+{
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// An access ACL in the system's own form: the owner may read and write,
+// the user nobody may read, the group and the others nothing.
+QByteArray aclGivingNobodyRead()
+{
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    const std::array<Entry, 5> entries{{{0x01, 6, ~0U}, {0x02, 4, nobody}, {0x04, 0, ~0U}, {0x10, 4, ~0U},
+                                        {0x20, 0, ~0U}}};
+    QByteArray acl;
+    const std::uint32_t version = 2;
+    acl.append(reinterpret_cast<const char*>(&version), sizeof version);
+    for (const Entry& entry : entries) {
+        acl.append(reinterpret_cast<const char*>(&entry.tag), sizeof entry.tag);
+        acl.append(reinterpret_cast<const char*>(&entry.permissions), sizeof entry.permissions);
+        acl.append(reinterpret_cast<const char*>(&entry.id), sizeof entry.id);
+    }
+    return acl;
+}
+
+QByteArray attribute(const QByteArray& file, const char* name)
+{
+    char value[256];
+    const ssize_t size = ::getxattr(file.constData(), name, value, sizeof value);
+    return size < 0 ? QByteArray() : QByteArray(value, size);
+}
+
 class WholeFileTest : public ::testing::Test {
 protected:
+    WholeFileTest()
+    {
+        // Open to the user nobody, whom some tests become.
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    }
+
     QByteArray path(const char* name) const { return QFile::encodeName(folder.filePath(QString::fromUtf8(name))); }
 
-    static QByteArray contentOf(const QByteArray& file)
+    QStringList entries(const QByteArray& inFolder = {}) const
     {
-        QFile input(QFile::decodeName(file));
-        return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+        const QString listed = inFolder.isEmpty() ? folder.path() : QFile::decodeName(inFolder);
+        return QDir(listed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     }
 
-    static mode_t permissionsOf(const QByteArray& file)
-    {
-        struct stat status {};
-        ::stat(file.constData(), &status);
-        return status.st_mode & 07777;
-    }
+    static bool isRoot() { return ::geteuid() == 0; }
 
     QTemporaryDir folder;
 };
@@ -35,9 +118,40 @@ TEST_F(WholeFileTest, ALinkKeepsPointingAtTheFileItNamedWhichGetsTheNewBytes)
 {
     ASSERT_EQ(writeWholeFile(path("sheet.pdf"), "old"), std::nullopt);
     ASSERT_EQ(::symlink("sheet.pdf", path("link.pdf").constData()), 0);
-    ASSERT_EQ(writeWholeFile(path("link.pdf"), "new"), std::nullopt);
-    EXPECT_TRUE(QFileInfo(QFile::decodeName(path("link.pdf"))).isSymLink());
+    ASSERT_EQ(::symlink("link.pdf", path("link-to-link.pdf").constData()), 0);
+    ASSERT_EQ(writeWholeFile(path("link-to-link.pdf"), "new"), std::nullopt);
+    EXPECT_TRUE(S_ISLNK(statusOf(path("link.pdf")).st_mode));
+    EXPECT_TRUE(S_ISLNK(statusOf(path("link-to-link.pdf")).st_mode));
     EXPECT_EQ(contentOf(path("sheet.pdf")), "new");
+}
+
+TEST_F(WholeFileTest, ADanglingLinkMakesTheFileItNames)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheets")));
+    ASSERT_EQ(::symlink("sheets/made.pdf", path("link.pdf").constData()), 0);
+    ASSERT_EQ(writeWholeFile(path("link.pdf"), "new"), std::nullopt);
+    EXPECT_TRUE(S_ISLNK(statusOf(path("link.pdf")).st_mode));
+    EXPECT_EQ(contentOf(path("sheets/made.pdf")), "new");
+    EXPECT_EQ(entries(path("sheets")), QStringList{QStringLiteral("made.pdf")}) << "no part file is left";
+}
+
+TEST_F(WholeFileTest, ALinkLoopIsRefused)
+{
+    ASSERT_EQ(::symlink("b.pdf", path("a.pdf").constData()), 0);
+    ASSERT_EQ(::symlink("a.pdf", path("b.pdf").constData()), 0);
+    EXPECT_EQ(writeWholeFile(path("a.pdf"), "new"), QString::fromLocal8Bit(std::strerror(ELOOP)));
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}));
+}
+
+TEST_F(WholeFileTest, AHardLinkedFileIsWrittenInPlaceForEveryName)
+{
+    ASSERT_EQ(writeWholeFile(path("sheet.pdf"), "an older and longer sheet"), std::nullopt);
+    ASSERT_EQ(::link(path("sheet.pdf").constData(), path("other-name.pdf").constData()), 0);
+    const ino_t inode = statusOf(path("sheet.pdf")).st_ino;
+    ASSERT_EQ(writeWholeFile(path("sheet.pdf"), "new"), std::nullopt);
+    EXPECT_EQ(contentOf(path("other-name.pdf")), "new") << "cut to the new length";
+    EXPECT_EQ(statusOf(path("sheet.pdf")).st_ino, inode);
+    EXPECT_EQ(statusOf(path("sheet.pdf")).st_nlink, 2U);
 }
 
 TEST_F(WholeFileTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask)
@@ -45,21 +159,206 @@ TEST_F(WholeFileTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask)
     ASSERT_EQ(writeWholeFile(path("private.pdf"), "old"), std::nullopt);
     ASSERT_EQ(::chmod(path("private.pdf").constData(), 0640), 0);
     ASSERT_EQ(writeWholeFile(path("private.pdf"), "new"), std::nullopt);
-    EXPECT_EQ(permissionsOf(path("private.pdf")), 0640U);
+    EXPECT_EQ(statusOf(path("private.pdf")).st_mode & 07777, 0640U);
 
     const mode_t previous = ::umask(022);
     const WriteProblem problem = writeWholeFile(path("shared.pdf"), "new");
     ::umask(previous);
     ASSERT_EQ(problem, std::nullopt);
-    EXPECT_EQ(permissionsOf(path("shared.pdf")), 0644U);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no part file is left";
+    EXPECT_EQ(statusOf(path("shared.pdf")).st_mode & 07777, 0644U);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("private.pdf"), QStringLiteral("shared.pdf")}))
+        << "no part file is left";
+}
+
+TEST_F(WholeFileTest, AReplacedFileKeepsItsOwnerGroupAclAndExtendedAttributes)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "only root can give a file another owner";
+    const QByteArray file = path("theirs.pdf");
+    ASSERT_EQ(writeWholeFile(file, "old"), std::nullopt);
+    ASSERT_EQ(::chown(file.constData(), nobody, nogroup), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0600), 0);
+    if (::setxattr(file.constData(), "user.origin", "scanner", 7, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no extended attributes: " << std::strerror(errno);
+    const QByteArray acl = aclGivingNobodyRead();
+    ASSERT_EQ(::setxattr(file.constData(), "system.posix_acl_access", acl.constData(), acl.size(), 0), 0)
+        << std::strerror(errno);
+    const struct stat before = statusOf(file);
+
+    ASSERT_EQ(writeWholeFile(file, "new"), std::nullopt);
+    const struct stat after = statusOf(file);
+    EXPECT_EQ(contentOf(file), "new");
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced, not written in place";
+    EXPECT_EQ(after.st_uid, nobody);
+    EXPECT_EQ(after.st_gid, nogroup);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(attribute(file, "user.origin"), "scanner");
+    EXPECT_EQ(attribute(file, "system.posix_acl_access"), acl);
 }
 
 TEST_F(WholeFileTest, AFolderWhereTheFileShouldBeIsNeitherReplacedNorWritten)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheet.pdf")));
-    EXPECT_EQ(writeWholeFile(path("sheet.pdf"), "new"), QStringLiteral("Is a directory"));
+    EXPECT_EQ(writeWholeFile(path("sheet.pdf"), "new"), QString::fromLocal8Bit(std::strerror(EISDIR)));
     EXPECT_TRUE(QFileInfo(QFile::decodeName(path("sheet.pdf"))).isDir());
+}
+
+// As another user: what `>` refuses is refused and left as it is, and a
+// file that may be written where no new file can take its place is written
+// in place.
+struct UserCase {
+    const char* name;
+    mode_t folderMode;
+    uid_t fileOwner;
+    mode_t fileMode;
+    bool written;
+    bool inPlace;
+};
+
+void PrintTo(const UserCase& userCase, std::ostream* out)
+{
+    *out << userCase.name;
+}
+
+class WholeFileUserTest : public WholeFileTest, public ::testing::WithParamInterface<UserCase> { };
+
+TEST_P(WholeFileUserTest, WritesWhereTheShellWouldAndKeepsTheFileWhereItWouldNot)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "the test runs as root to become another user";
+    const UserCase& userCase = GetParam();
+    const QByteArray shared = path("shared");
+    ASSERT_EQ(::mkdir(shared.constData(), 0755), 0);
+    const QByteArray file = shared + "/sheet.pdf";
+    ASSERT_EQ(writeWholeFile(file, "the old sheet"), std::nullopt);
+    ASSERT_EQ(::chown(file.constData(), userCase.fileOwner, userCase.fileOwner), 0);
+    ASSERT_EQ(::chmod(file.constData(), userCase.fileMode), 0);
+    ASSERT_EQ(::chmod(shared.constData(), userCase.folderMode), 0);
+    const ino_t inode = statusOf(file).st_ino;
+
+    const std::string answer = answerOf([&file]() -> WriteProblem {
+        if (!becomeNobody())
+            return QStringLiteral("could not become nobody");
+        return writeWholeFile(file, "new");
+    });
+
+    if (userCase.written) {
+        EXPECT_EQ(answer, "written");
+        EXPECT_EQ(contentOf(file), "new");
+        EXPECT_EQ(statusOf(file).st_ino == inode, userCase.inPlace);
+    } else {
+        EXPECT_EQ(answer, std::strerror(EACCES));
+        EXPECT_EQ(contentOf(file), "the old sheet");
+    }
+    EXPECT_EQ(statusOf(file).st_uid, userCase.fileOwner) << "the owner stays";
+    EXPECT_EQ(statusOf(file).st_mode & 07777, userCase.fileMode) << "the permissions stay";
+    EXPECT_EQ(entries(shared), QStringList{QStringLiteral("sheet.pdf")}) << "no part file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeFileUserTest,
+    ::testing::Values(UserCase{"ReadOnlyFileOfTheUser", 0777, nobody, 0444, false, false},
+                      UserCase{"AnotherUsersFile", 0777, 0, 0644, false, false},
+                      UserCase{"OwnFileInAWritableFolder", 0777, nobody, 0644, true, false},
+                      UserCase{"OwnFileInAReadOnlyFolder", 0755, nobody, 0644, true, true},
+                      UserCase{"AnotherUsersWritableFileInAStickyFolder", 01777, 0, 0666, true, true}),
+    [](const ::testing::TestParamInfo<UserCase>& info) { return info.param.name; });
+
+// Where no room is left or the size limit is reached, a file keeps its old
+// bytes whether it is replaced or written in place; the signal of the size
+// limit, left at its default, ends nothing.
+struct RoomCase {
+    const char* name;
+    bool hardLinked; // written in place
+    bool fullDisk; // otherwise a size limit below the new size
+};
+
+void PrintTo(const RoomCase& roomCase, std::ostream* out)
+{
+    *out << roomCase.name;
+}
+
+class WholeFileRoomTest : public WholeFileTest, public ::testing::WithParamInterface<RoomCase> { };
+
+TEST_P(WholeFileRoomTest, TheOldBytesStayAndNoPartIsLeft)
+{
+    const RoomCase& roomCase = GetParam();
+    QByteArray where = path("disk");
+    ASSERT_EQ(::mkdir(where.constData(), 0755), 0);
+    std::unique_ptr<FullFileSystem> disk;
+    if (roomCase.fullDisk) {
+        disk = std::make_unique<FullFileSystem>(where);
+        if (!disk->mounted())
+            GTEST_SKIP() << "no file system can be mounted here: " << std::strerror(errno);
+    }
+    const QByteArray file = where + "/sheet.pdf";
+    const QByteArray oldBytes(5000, 'o');
+    ASSERT_EQ(writeWholeFile(file, oldBytes), std::nullopt);
+    if (roomCase.hardLinked) {
+        ASSERT_EQ(::link(file.constData(), (where + "/other-name.pdf").constData()), 0);
+    }
+    if (disk) {
+        ASSERT_TRUE(disk->fill());
+    }
+    const QByteArray newBytes(64 * 1024, 'n');
+
+    const std::string answer = answerOf([&]() {
+        defaultSignalActions();
+        if (!roomCase.fullDisk)
+            limitFileSize(10 * 1024);
+        return writeWholeFile(file, newBytes);
+    });
+
+    EXPECT_EQ(answer, std::strerror(roomCase.fullDisk ? ENOSPC : EFBIG));
+    EXPECT_EQ(contentOf(file), oldBytes);
+    QStringList left = entries(where);
+    left.removeOne(QStringLiteral("filler"));
+    left.removeOne(QStringLiteral("other-name.pdf"));
+    EXPECT_EQ(left, QStringList{QStringLiteral("sheet.pdf")}) << "no part file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeFileRoomTest,
+                         ::testing::Values(RoomCase{"ReplacedOnAFullDisk", false, true},
+                                           RoomCase{"ReplacedUnderASizeLimit", false, false},
+                                           RoomCase{"InPlaceOnAFullDisk", true, true},
+                                           RoomCase{"InPlaceUnderASizeLimit", true, false}),
+                         [](const ::testing::TestParamInfo<RoomCase>& info) { return info.param.name; });
+
+TEST_F(WholeFileTest, AFifoWhoseReaderLeavesEarlyIsAFailedWriteNotAnEndedProcess)
+{
+    const QByteArray fifo = path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    // The reader takes a little and leaves while most is still to come.
+    std::thread reader([&fifo] {
+        const int end = ::open(fifo.constData(), O_RDONLY | O_CLOEXEC);
+        char some[16];
+        static_cast<void>(::read(end, some, sizeof some));
+        ::close(end);
+    });
+    const std::string answer = answerOf([&fifo]() {
+        defaultSignalActions();
+        return writeWholeFile(fifo, QByteArray(1 << 20, 'x'));
+    });
+    reader.join();
+    EXPECT_EQ(answer, std::strerror(EPIPE));
+    EXPECT_TRUE(S_ISFIFO(statusOf(fifo).st_mode));
+}
+
+// The window's writes: a FIFO without a reader, or with one that takes
+// nothing, fails instead of holding up the interface.
+TEST_F(WholeFileTest, AWriteThatMayNotWaitFailsOnAFifoThatTakesNothing)
+{
+    const QByteArray fifo = path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ::alarm(20);
+    EXPECT_EQ(writeWholeFile(fifo, "new", ReaderWait::Never), QString::fromLocal8Bit(std::strerror(ENXIO)));
+
+    const int idleReader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(idleReader, 0);
+    EXPECT_EQ(writeWholeFile(fifo, QByteArray(1 << 20, 'x'), ReaderWait::Never),
+              QString::fromLocal8Bit(std::strerror(EAGAIN)));
+    ::alarm(0);
+    ::close(idleReader);
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "full_file_system.h"
+
+#include <string>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+FullFileSystem::FullFileSystem(const QByteArray& folder)
+    : folder_(folder)
+    , mounted_(::mount("varnadel-test", folder.constData(), "tmpfs", 0, "size=256k") == 0)
+{
+}
+
+FullFileSystem::~FullFileSystem()
+{
+    if (mounted_)
+        ::umount2(folder_.constData(), MNT_DETACH);
+}
+
+bool FullFileSystem::fill() const
+{
+    const int filler = ::open((folder_ + "/filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string block(4096, 'x');
+    bool refused = false;
+    for (int written = 0; filler >= 0 && !refused && written < 1024; ++written)
+        refused = ::write(filler, block.data(), block.size()) != static_cast<ssize_t>(block.size());
+    if (filler >= 0)
+        ::close(filler);
+    return refused;
+}
