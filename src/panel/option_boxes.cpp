@@ -6,6 +6,7 @@
 #include "view/month_grid.h"
 
 #include <QCheckBox>
+#include <QToolTip>
 
 namespace {
 
@@ -39,6 +40,28 @@ SettingsStore settingsOf(const WindowState& state)
 bool isStoredOn(const SettingsStore& settings, DisplayOption option)
 {
     return settings.readInteger(optionKeyPath, valueName(option)) == 1;
+}
+
+QString notKeptReason(SettingsProblem problem)
+{
+    switch (problem) {
+    case SettingsProblem::NoPlace:
+        return QStringLiteral("没有保存设置的文件夹");
+    case SettingsProblem::NotOurs:
+        return QStringLiteral("设置文件无法读取，保持原样");
+    case SettingsProblem::ReadOnly:
+        return QStringLiteral("设置文件或其文件夹不可写");
+    case SettingsProblem::InUse:
+        return QStringLiteral("设置文件正被其他程序使用");
+    }
+    return {};
+}
+
+// Said once, beside the box clicked, without holding up the window.
+void sayOptionsNotKept(QCheckBox* box, SettingsProblem problem)
+{
+    const QString text = QStringLiteral("显示选项不会保存（%1），在本次运行中仍然有效").arg(notKeptReason(problem));
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
 }
 
 constexpr DisplayOption everyOption[] = {DisplayOption::StemBranch, DisplayOption::Officer,
@@ -77,8 +100,15 @@ DisplayOptions storedDisplayOptions(const std::string& settingsFile)
 void onDisplayOptionClicked(WindowState& state, DisplayOption option)
 {
     repaintSelectedMonth(state);
-    settingsOf(state).writeInteger(optionKeyPath, valueName(option),
-                                   optionBox(state, option)->isChecked() ? 1 : 0);
+    if (state.optionsNotKept)
+        return;
+    QCheckBox* box = optionBox(state, option);
+    const std::optional<SettingsProblem> problem =
+        settingsOf(state).writeInteger(optionKeyPath, valueName(option), box->isChecked() ? 1 : 0);
+    if (problem) {
+        state.optionsNotKept = true;
+        sayOptionsNotKept(box, *problem);
+    }
 }
 
 void onDisplayOptionCaptionPressed(WindowState& state, DisplayOption option)

@@ -24,7 +24,9 @@ void restoreDisplayOptions(WindowState& state);
 DisplayOptions storedDisplayOptions(const std::string& settingsFile);
 
 // The box was clicked: repaints the month of the selected moment with the
-// new tick in force, then stores the tick.
+// new tick in force, then stores the tick. When it cannot be stored, a
+// tooltip beside the box says so, once a run, and the options last until
+// the program ends.
 void onDisplayOptionClicked(WindowState& state, DisplayOption option);
 
 // The option's caption was pressed: flips the box, then acts as its click.

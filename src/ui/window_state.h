@@ -17,4 +17,8 @@ struct WindowState : AppState {
 
     // The window with every control.
     MainWindow* mainWindow = nullptr;
+
+    // The display options could not be stored: they last until the program
+    // ends, and a click neither tries again nor says so again.
+    bool optionsNotKept = false;
 };

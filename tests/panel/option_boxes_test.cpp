@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,30 @@ TEST_P(UnusableSettingsTest, OptionsStartOffAndStillApply)
     EXPECT_TRUE(window->mansionOption->isChecked());
     EXPECT_TRUE(monthCell(state.tables, state.viewYear, state.viewMonth, 1, displayOptionsOf(*window)).mansion)
         << "the mansions are drawn";
+}
+
+// A settings file of another program's making is left as it is, and the
+// panel says once, beside the box, that the options will not be kept.
+TEST_F(OptionBoxesTest, AFileThatIsNoIniFileStaysAndTheWindowSaysSoOnce)
+{
+    const QByteArray junk("\x00\xff[[[gz=\x01\n=\n", 13);
+    {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(junk);
+    }
+    QToolTip::hideText();
+    click(window->mansionOption);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("显示选项不会保存"))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+    click(window->stemBranchOption);
+    click(window->mansionOption);
+    EXPECT_FALSE(QToolTip::isVisible()) << "said once";
+    EXPECT_TRUE(window->stemBranchOption->isChecked());
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), junk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusableSettingsTest,

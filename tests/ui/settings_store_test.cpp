@@ -1,8 +1,11 @@
 #include "ui/settings_store.h"
 
+#include "child_process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -121,6 +124,95 @@ TEST_F(SettingsStoreTest, AFifoOrADeviceIsNeitherReadNorReplaced)
     }
 }
 
+// What is not a settings file this program can read is left byte for byte
+// as it was, however often a value is written.
+TEST_F(SettingsStoreTest, AFileThatIsNoIniFileIsNeverRewritten)
+{
+    QByteArray junk(100 * 1024, '\0');
+    for (qsizetype at = 0; at < junk.size(); ++at)
+        junk[at] = char((at * 151 + 7) % 256);
+    writeFile(QStringLiteral("junk.ini"), junk);
+    const SettingsStore store(pathOf(QStringLiteral("junk.ini")));
+    EXPECT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 1), SettingsProblem::NotOurs);
+    QFile file(pathOf(QStringLiteral("junk.ini")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), junk);
+}
+
+TEST_F(SettingsStoreTest, KeysAndSectionsOfOtherProgramsStay)
+{
+    writeFile(QStringLiteral("shared.ini"),
+              "[General]\ntheme=dark\n\n[other]\nwindow\\width=800\n\n"
+              "[software]\nmicrosoft\\windows\\currentversion\\gz=0\nsomething\\else=3\n");
+    const SettingsStore store(pathOf(QStringLiteral("shared.ini")));
+    ASSERT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 1), std::nullopt);
+    const QSettings reread(pathOf(QStringLiteral("shared.ini")), QSettings::IniFormat);
+    EXPECT_EQ(reread.value(QStringLiteral("theme")).toString(), QStringLiteral("dark"));
+    EXPECT_EQ(reread.value(QStringLiteral("other/window/width")).toString(), QStringLiteral("800"));
+    EXPECT_EQ(reread.value(QStringLiteral("software/something/else")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), 1);
+}
+
+// An empty lock, as a program leaves it that ended while taking it, would
+// keep the toolkit waiting half a minute; one that a running program holds
+// is not waited for at all. An alarm ends a test that waits instead.
+TEST_F(SettingsStoreTest, ALeftLockIsTakenOverAndAHeldOneIsNotWaitedFor)
+{
+    const SettingsStore store(pathOf(QStringLiteral("varnadel.ini")));
+    writeFile(QStringLiteral("varnadel.ini.lock"), "");
+    ::alarm(10);
+    EXPECT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 1), std::nullopt);
+    ::alarm(0);
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), 1);
+    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("varnadel.ini.lock"))));
+
+    QLockFile held(pathOf(QStringLiteral("varnadel.ini.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    ::alarm(10);
+    EXPECT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 0), SettingsProblem::InUse);
+    ::alarm(0);
+    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), 1);
+}
+
+// As the user nobody: a read-only file, or a file in a folder where no new
+// file can be made, is not written, and the store says so.
+TEST_F(SettingsStoreTest, AFileOrFolderThatMayNotBeWrittenIsReportedReadOnly)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test runs as root to become another user";
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    const QByteArray contents = "[software]\nmicrosoft\\windows\\currentversion\\gz=0\n";
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        mode_t fileMode;
+    };
+    for (const Case& place : {Case{"read-only-file", 0777, 0444}, Case{"read-only-folder", 0755, 0644}}) {
+        const QString subfolder = pathOf(QString::fromUtf8(place.name));
+        ASSERT_TRUE(QDir().mkdir(subfolder));
+        const QString file = subfolder + QStringLiteral("/varnadel.ini");
+        QFile output(file);
+        ASSERT_TRUE(output.open(QIODevice::WriteOnly) && output.write(contents) == contents.size());
+        output.close();
+        const QByteArray filePath = QFile::encodeName(file);
+        ASSERT_EQ(::chown(filePath.constData(), nobodyUser, nobodyGroup), 0);
+        ASSERT_EQ(::chmod(filePath.constData(), place.fileMode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(subfolder).constData(), place.folderMode), 0);
+
+        const std::string answer = answerOfForkedCall([&file] {
+            if (!becomeNobody())
+                return std::string("could not become nobody");
+            const std::optional<SettingsProblem> problem =
+                SettingsStore(file).writeInteger(keyPath, QStringLiteral("gz"), 1);
+            return problem == SettingsProblem::ReadOnly ? std::string("read-only") : std::string("other");
+        });
+        EXPECT_EQ(answer, "read-only") << place.name;
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), contents) << place.name;
+    }
+}
+
 class SettingsStoreValueTest : public SettingsStoreTest,
                                public ::testing::WithParamInterface<const char*> { };
 
@@ -150,7 +242,8 @@ TEST_F(SettingsStoreTest, WriteThatCannotBeStoredIsDropped)
     writeFile(QStringLiteral("blocker"), "a file, not a folder");
     const QString unreachable = pathOf(QStringLiteral("blocker/varnadel.ini"));
 
-    SettingsStore(unreachable).writeInteger(keyPath, QStringLiteral("gz"), 1);
+    EXPECT_EQ(SettingsStore(unreachable).writeInteger(keyPath, QStringLiteral("gz"), 1),
+              SettingsProblem::NotOurs);
 
     EXPECT_FALSE(QFile::exists(unreachable));
     QFile blocker(pathOf(QStringLiteral("blocker")));
@@ -194,6 +287,29 @@ TEST(SettingsStoreUserScope, LivesInTheVarnadelIniFileOfTheUsersConfigFolder)
     EXPECT_EQ(path, home.filePath(QStringLiteral(".config/Varnadel/Varnadel.ini")));
 }
 
+// The path is told without opening anything: a FIFO or a link to an endless
+// device there neither holds up the store nor is read. An alarm ends a test
+// that waits instead.
+TEST(SettingsStoreUserScope, AFifoOrALinkToADeviceThereIsNeverOpened)
+{
+    for (const char* kind : {"fifo", "link to /dev/zero"}) {
+        QTemporaryDir home;
+        const ScopedVariable noConfigHome("XDG_CONFIG_HOME", QByteArray());
+        const ScopedVariable homeFolder("HOME", home.path().toUtf8());
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral(".config/Varnadel")));
+        const QByteArray file = QFile::encodeName(home.filePath(QStringLiteral(".config/Varnadel/Varnadel.ini")));
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
+        else
+            ASSERT_EQ(::symlink("/dev/zero", file.constData()), 0);
+        ::alarm(10);
+        const SettingsStore store;
+        EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt) << kind;
+        EXPECT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 1), SettingsProblem::NotOurs) << kind;
+        ::alarm(0);
+    }
+}
+
 TEST(SettingsStoreUserScope, WithoutAHomeNothingIsKeptAnywhere)
 {
     const ScopedVariable noConfigHome("XDG_CONFIG_HOME", QByteArray());
@@ -201,7 +317,8 @@ TEST(SettingsStoreUserScope, WithoutAHomeNothingIsKeptAnywhere)
     const bool rootHadConfig = QFileInfo::exists(QStringLiteral("/.config/Varnadel"));
     const SettingsStore store;
     EXPECT_TRUE(store.filePath().isEmpty());
-    store.writeInteger(QStringLiteral("software\\microsoft"), QStringLiteral("gz"), 1);
+    EXPECT_EQ(store.writeInteger(QStringLiteral("software\\microsoft"), QStringLiteral("gz"), 1),
+              SettingsProblem::NoPlace);
     EXPECT_FALSE(store.readInteger(QStringLiteral("software\\microsoft"), QStringLiteral("gz")).has_value());
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.config/Varnadel")), rootHadConfig)
         << "nothing is written at the root of the file system";
