@@ -79,12 +79,13 @@ QByteArray sheetPdf(const SheetData& sheet, const SheetPage& page)
     return withUnifiedIdeographsInTextMaps(document);
 }
 
-WriteProblem writeSheetPdf(const SheetData& sheet, const SheetPage& page, const QByteArray& file)
+WriteProblem writeSheetPdf(const SheetData& sheet, const SheetPage& page, const QByteArray& file,
+                           ReaderWait readerWait)
 {
     const QByteArray document = sheetPdf(sheet, page);
     if (document.isEmpty())
         return QStringLiteral("the sheet could not be drawn");
-    return writeWholeFile(file, document);
+    return writeWholeFile(file, document, readerWait);
 }
 
 PreviewOutcome previewSheet(const SheetData& sheet, const SheetPage& page, QWidget* parent)
@@ -103,8 +104,8 @@ PreviewOutcome previewSheet(const SheetData& sheet, const SheetPage& page, QWidg
                              return;
                          }
                          const SheetPage chosen{target->pageLayout(), page.title};
-                         if (const WriteProblem problem =
-                                 writeSheetPdf(sheet, chosen, QFile::encodeName(target->outputFileName()))) {
+                         if (const WriteProblem problem = writeSheetPdf(
+                                 sheet, chosen, QFile::encodeName(target->outputFileName()), ReaderWait::Never)) {
                              outcome.failedFile = target->outputFileName();
                              outcome.problem = *problem;
                          }

@@ -30,7 +30,8 @@ QByteArray sheetPdf(const SheetData& sheet, const SheetPage& page);
 // Writes the sheet's PDF to `file` (the name's bytes as the system takes
 // them) by writeWholeFile: an old file is replaced only by a complete one.
 // The reason when it is not written.
-WriteProblem writeSheetPdf(const SheetData& sheet, const SheetPage& page, const QByteArray& file);
+WriteProblem writeSheetPdf(const SheetData& sheet, const SheetPage& page, const QByteArray& file,
+                           ReaderWait readerWait = ReaderWait::Allowed);
 
 struct PreviewOutcome {
     bool printed = false;
@@ -43,5 +44,5 @@ struct PreviewOutcome {
 // Opens a modal print preview of the sheet, from which the user prints it
 // or saves it as a PDF. A PDF is written as the command line writes it, by
 // writeSheetPdf, never by the printer itself: a failure keeps an old file
-// and is reported.
+// and is reported. The window never waits for a FIFO's reader.
 PreviewOutcome previewSheet(const SheetData& sheet, const SheetPage& page, QWidget* parent);
