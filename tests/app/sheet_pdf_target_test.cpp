@@ -213,10 +213,16 @@ TEST_P(SheetPdfTargetTest, ACompleteSheetOrTheOldBytesAndExitOne)
     }
     case Target::FifoReaderLeaves: {
         ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-        std::thread reader([&file] {
-            const int end = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        // Opened before the program starts, with the pipe made as small as
+        // it goes, so that the sheet cannot fit in it and the program is
+        // still writing when the reader leaves after its first bytes.
+        const int end = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(end, 0);
+        ASSERT_GT(::fcntl(end, F_SETPIPE_SZ, 4096), 0);
+        std::thread reader([end] {
             char some[16];
-            static_cast<void>(::read(end, some, sizeof some));
+            for (int waited = 0; waited < 20000 && ::read(end, some, sizeof some) <= 0; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ::close(end);
         });
         // SIGPIPE as a shell leaves it: its default action would end the program.
