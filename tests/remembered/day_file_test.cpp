@@ -89,6 +89,11 @@ struct Unreadable {
     const char* problem;
 };
 
+void PrintTo(const Unreadable& file, std::ostream* out)
+{
+    *out << file.what;
+}
+
 class UnreadableFile : public ::testing::TestWithParam<Unreadable> {};
 
 TEST_P(UnreadableFile, IsNoDayAndSaysWhy)

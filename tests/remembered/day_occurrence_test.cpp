@@ -71,6 +71,11 @@ struct Case {
     lunarcal::CivilDate expected;
 };
 
+void PrintTo(const Case& known, std::ostream* out)
+{
+    *out << known.what;
+}
+
 class KnownOccurrence : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KnownOccurrence, FallsOnItsDay)
