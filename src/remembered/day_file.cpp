@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <strings.h>
 
 namespace {
@@ -53,6 +54,16 @@ std::string ruleText(const DayRule& rule)
         ";BYMONTHDAY=" + std::to_string(rule.day) + (skips ? ";SKIP=BACKWARD" : "");
 }
 
+// The property copies the rule; the calendar name the parser made for it is
+// the caller's to free.
+icalproperty* ruleProperty(const DayRule& rule)
+{
+    icalrecurrencetype recurrence = icalrecurrencetype_from_string(ruleText(rule).c_str());
+    icalproperty* const property = icalproperty_new_rrule(recurrence);
+    std::free(recurrence.rscale);
+    return property;
+}
+
 void removeDefinedProperties(icalcomponent* event)
 {
     for (const icalproperty_kind kind : definedProperties) {
@@ -71,8 +82,7 @@ void defineEvent(icalcomponent* event, const RememberedDay& day, lunarcal::Civil
     icalcomponent_add_property(event, stampProperty(stamp));
     icalcomponent_add_property(event, dateProperty(ICAL_DTSTART_PROPERTY, first));
     icalcomponent_add_property(event, dateProperty(ICAL_DTEND_PROPERTY, first + 1));
-    icalcomponent_add_property(event,
-                               icalproperty_new_rrule(icalrecurrencetype_from_string(ruleText(day.rule).c_str())));
+    icalcomponent_add_property(event, ruleProperty(day.rule));
     icalcomponent_add_property(event, icalproperty_new_summary(day.name.c_str()));
     icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
 }
