@@ -11,7 +11,8 @@
 // A printable grid: rows and columns of given heights and widths, areas of
 // cells merged into one, the font and text colour of the cells and the page
 // margins. Every length is in tenths of a millimetre; rows and columns count
-// from 1. Sheets are printed on A4 portrait pages.
+// from 1. A template is laid out on an A4 portrait page; a printed sheet is
+// scaled from it to the paper chosen.
 
 inline constexpr QSize a4PortraitPage{2100, 2970};
 
