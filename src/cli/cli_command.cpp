@@ -1,5 +1,6 @@
 #include "cli_command.h"
 
+#include <ctime>
 #include <string>
 
 #include "core/date_time.h"
@@ -30,5 +31,17 @@ bool checkYear(std::ostream& err, std::int32_t year)
 lunarcal::CivilDate todaysDate()
 {
     const DateTimeParts now = partsOf(currentDateTime());
+    return {now.year, now.month, now.day};
+}
+
+lunarcal::CivilDate chinasDate()
+{
+    constexpr std::time_t chinaOffsetSeconds = 8 * 60 * 60;
+    const std::time_t chinaNow = std::time(nullptr) + chinaOffsetSeconds;
+    std::tm china{};
+    if (gmtime_r(&chinaNow, &china) == nullptr) {
+        return todaysDate();
+    }
+    const DateTimeParts now = partsOf(dateTimeOfLocalTime(china));
     return {now.year, now.month, now.day};
 }

@@ -29,6 +29,10 @@ std::string quoted(std::string_view argument);
 // The machine's local date, as the window takes it.
 lunarcal::CivilDate todaysDate();
 
+// Today's date in China (UTC+8), whatever the machine's time zone: the date
+// of the official schedule.
+lunarcal::CivilDate chinasDate();
+
 // Whether `year` lies in 100..9999; reports it on `err` when it does not.
 bool checkYear(std::ostream& err, std::int32_t year);
 

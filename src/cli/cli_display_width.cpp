@@ -1,5 +1,7 @@
 #include "cli_display_width.h"
 
+#include "cli_utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -29,52 +31,6 @@ constexpr std::array<CodePointRange, 13> wideRanges{{
     {0x30000, 0x3FFFD}, // tertiary ideographic plane
 }};
 
-struct DecodedCharacter {
-    char32_t codePoint;
-    std::size_t size;
-};
-
-bool isContinuationByte(unsigned char byte)
-{
-    return (byte & 0xC0U) == 0x80U;
-}
-
-// The character starting at `at`. A malformed sequence gives U+FFFD and one
-// byte, so that a stray byte never swallows its neighbours.
-DecodedCharacter decodeAt(std::string_view text, std::size_t at)
-{
-    constexpr DecodedCharacter malformed{0xFFFD, 1};
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80U) {
-        return {lead, 1};
-    }
-    std::size_t size = 0;
-    char32_t codePoint = 0;
-    if (lead >= 0xC2U && lead < 0xE0U) {
-        size = 2;
-        codePoint = lead & 0x1FU;
-    } else if (lead >= 0xE0U && lead < 0xF0U) {
-        size = 3;
-        codePoint = lead & 0x0FU;
-    } else if (lead >= 0xF0U && lead < 0xF5U) {
-        size = 4;
-        codePoint = lead & 0x07U;
-    } else {
-        return malformed;
-    }
-    if (at + size > text.size()) {
-        return malformed;
-    }
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(text[at + i]);
-        if (!isContinuationByte(byte)) {
-            return malformed;
-        }
-        codePoint = (codePoint << 6U) | (byte & 0x3FU);
-    }
-    return {codePoint, size};
-}
-
 bool isWide(char32_t codePoint)
 {
     const auto after =
@@ -89,7 +45,7 @@ std::int32_t displayWidth(std::string_view text)
 {
     std::int32_t width = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const DecodedCharacter character = decodeAt(text, at);
+        const DecodedCharacter character = decodeUtf8At(text, at);
         width += isWide(character.codePoint) ? 2 : 1;
         at += character.size;
     }

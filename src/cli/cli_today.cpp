@@ -4,6 +4,7 @@
 #include "cli_format.h"
 #include "cli_json.h"
 #include "cli_official_days.h"
+#include "cli_utf8.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
 
@@ -94,6 +95,11 @@ std::optional<TodayRequest> readRequest(Arguments arguments, std::ostream& err)
             return std::nullopt;
         }
         const std::string_view value = arguments[++at];
+        if (option == "--format" && !isUtf8(value)) {
+            // The output is UTF-8, and the JSON a status bar parses must be.
+            reportBadArguments(err, "the --format text is not UTF-8");
+            return std::nullopt;
+        }
         if (option == "--format") {
             request.format = value;
         } else if (!readDateValue(value, request, err)) {

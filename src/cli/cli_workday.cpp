@@ -6,17 +6,36 @@
 #include <optional>
 #include <string>
 
+namespace {
+
+// The day asked about: the date given, or today in China (UTC+8), or with
+// --local today on this machine; nullopt after reporting a problem on `err`.
+std::optional<lunarcal::CivilDate> dayAskedAbout(Arguments arguments, std::ostream& err)
+{
+    if (arguments.empty()) {
+        return chinasDate();
+    }
+    if (arguments.size() > 1) {
+        reportBadArguments(err, "workday takes at most one argument: YYYY-MM-DD or --local");
+        return std::nullopt;
+    }
+    if (arguments[0] == "--local") {
+        return todaysDate();
+    }
+    const std::optional<lunarcal::CivilDate> date = readDate(arguments[0]);
+    if (!date) {
+        reportBadArguments(err, quoted(arguments[0]) + " is not a date of the form YYYY-MM-DD");
+    }
+    return date;
+}
+
+} // namespace
+
 int runWorkday(Arguments arguments, std::ostream&, std::ostream& err)
 {
-    if (arguments.size() > 1) {
-        return reportBadArguments(err, "workday takes at most one argument: YYYY-MM-DD");
-    }
-    std::optional<lunarcal::CivilDate> date = todaysDate();
-    if (!arguments.empty()) {
-        date = readDate(arguments[0]);
-        if (!date) {
-            return reportBadArguments(err, quoted(arguments[0]) + " is not a date of the form YYYY-MM-DD");
-        }
+    const std::optional<lunarcal::CivilDate> date = dayAskedAbout(arguments, err);
+    if (!date) {
+        return exitBadArguments;
     }
     if (!checkYear(err, date->year)) {
         return exitBadArguments;

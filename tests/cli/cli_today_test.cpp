@@ -111,6 +111,13 @@ TEST(CliTodayJson, ClassNamesTheStrongestKindOfDay)
               std::string::npos);
 }
 
+TEST(CliToday, AFormatOfAnyUtf8TextIsKept)
+{
+    const Outcome result = run({"today", "--date", "2024-02-10", "--json", "--format", "农历{lunar} 🌙"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.out.find("\"text\":\"农历正月初一 🌙\""), std::string::npos) << result.out;
+}
+
 struct BadToday {
     std::vector<std::string_view> arguments;
     std::string_view named; // a word the message must contain
@@ -143,7 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadToday{{"--date", "2024-02-30"}, "2024-02-30"},
                     BadToday{{"--date", "0099-12-31"}, "99"}, BadToday{{"--date"}, "--date"},
                     BadToday{{"--json", "--json"}, "--json"}, BadToday{{"--week"}, "--week"},
-                    BadToday{{"2024-02-10"}, "2024-02-10"}));
+                    BadToday{{"2024-02-10"}, "2024-02-10"},
+                    // Not UTF-8: a stray byte, an overlong slash, a surrogate, a cut character.
+                    BadToday{{"--json", "--format", "\xff{date}"}, "UTF-8"},
+                    BadToday{{"--format", "\xc0\xaf{date}"}, "UTF-8"},
+                    BadToday{{"--json", "--format", "{date}\xed\xa0\x80"}, "UTF-8"},
+                    BadToday{{"--json", "--format", "{date}\xe6\x98"}, "UTF-8"}));
 
 // The program reads the machine's local date, as the window does: under a
 // fixed clock (faketime) today is that clock's day, up to its last minute.

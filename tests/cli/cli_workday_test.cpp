@@ -1,4 +1,5 @@
 #include "cli_call.h"
+#include "child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,42 @@ TEST(CliWorkdayBadInput, ExitCodeTwo)
     const std::vector<std::vector<std::string_view>> calls{
         {"workday", "2026-02-30"}, {"workday", "2026-13-01"},
         {"workday", "tomorrow"},   {"workday", "2026-10-01", "2026-10-02"},
-        {"workday", "0099-12-31"}, {"workday", ""}};
+        {"workday", "0099-12-31"}, {"workday", ""},
+        {"workday", "--local", "2026-10-01"}, {"workday", "--locale"}};
     for (const std::vector<std::string_view>& arguments : calls) {
         const Outcome result = run(arguments);
         EXPECT_EQ(result.code, 2) << arguments[1];
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+}
+
+// Without a date the schedule's own day counts, today in China (UTC+8); with
+// --local the machine's. The clock is fixed by faketime on a machine in UTC.
+struct ClockCase {
+    const char* utcClock;
+    int chinaCode; // workday
+    int localCode; // workday --local
+};
+
+TEST(CliWorkdayClock, TodayIsChinasDateUnlessLocalIsAsked)
+{
+    const std::vector<ClockCase> cases{
+        {"2026-03-08 20:00:00", 0, 1}, // Sunday evening in UTC, Monday 04:00 in Beijing
+        {"2026-03-06 18:00:00", 1, 0}, // Friday evening in UTC, Saturday 02:00 in Beijing
+        {"2026-03-09 12:00:00", 0, 0}, // Monday in both
+    };
+    for (const ClockCase& clock : cases) {
+        for (const bool local : {false, true}) {
+            ChildRun call;
+            call.arguments = {VARNADEL_CLI_PATH, "workday"};
+            if (local)
+                call.arguments.emplace_back("--local");
+            call.environment = {"TZ=UTC"};
+            fixClock(call, clock.utcClock);
+            const ChildResult result = runChild(call);
+            EXPECT_EQ(result.exitCode, local ? clock.localCode : clock.chinaCode)
+                << clock.utcClock << (local ? " --local" : "") << result.errors;
+        }
     }
 }
 
