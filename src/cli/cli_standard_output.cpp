@@ -81,13 +81,66 @@ private:
     std::array<char, bufferSize> buffer_;
 };
 
+// Standard error. Its stream is unit-buffered, as std::cerr is, so that
+// nothing waits in it when the program ends at a failed write of the output.
+// A message that cannot be written there has nowhere else to go, so a
+// failure is dropped.
+class StandardErrorBuffer : public std::streambuf {
+public:
+    StandardErrorBuffer() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+    StandardErrorBuffer(const StandardErrorBuffer&) = delete;
+    StandardErrorBuffer& operator=(const StandardErrorBuffer&) = delete;
+    ~StandardErrorBuffer() override { flushAll(); }
+
+    void flushAll()
+    {
+        const char* next = pbase();
+        std::size_t left = static_cast<std::size_t>(pptr() - pbase());
+        while (left > 0) {
+            const ssize_t written = ::write(STDERR_FILENO, next, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                break;
+            next += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+
+protected:
+    int_type overflow(int_type character) override
+    {
+        flushAll();
+        if (!traits_type::eq_int_type(character, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(character);
+            pbump(1);
+        }
+        return traits_type::not_eof(character);
+    }
+
+    int sync() override
+    {
+        flushAll();
+        return 0;
+    }
+
+private:
+    std::array<char, 1024> buffer_;
+};
+
 } // namespace
 
-int runWithStandardOutput(std::string_view programName, const std::function<int(std::ostream& out)>& command)
+int runWithStandardOutput(std::string_view programName,
+                          const std::function<int(std::ostream& out, std::ostream& err)>& command)
 {
     StandardOutputBuffer buffer(programName);
+    StandardErrorBuffer errorBuffer;
     std::ostream out(&buffer);
-    const int code = command(out);
+    std::ostream err(&errorBuffer);
+    err.setf(std::ios_base::unitbuf);
+    const int code = command(out, err);
+    errorBuffer.flushAll();
     buffer.flushAll();
     return code;
 }

@@ -15,8 +15,11 @@
 
 inline constexpr int exitOutputFailed = 1;
 
-// Runs `command` with a stream on standard output and writes what is left
-// of its output when it returns; then returns the command's exit code. A
-// command that writes nothing (a bad argument, an answer given by the exit
-// code alone) is not failed by an output it never used.
-int runWithStandardOutput(std::string_view programName, const std::function<int(std::ostream& out)>& command);
+// Runs `command` with a stream on standard output and one on standard error
+// and writes what is left of their output when it returns; then returns the
+// command's exit code. A command that writes nothing (a bad argument, an
+// answer given by the exit code alone) is not failed by an output it never
+// used. The streams are the program's own rather than std::cout and
+// std::cerr, whose set-up would cost every start.
+int runWithStandardOutput(std::string_view programName,
+                          const std::function<int(std::ostream& out, std::ostream& err)>& command);

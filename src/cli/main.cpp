@@ -1,4 +1,3 @@
-#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -9,5 +8,7 @@ int main(int argc, char* argv[])
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return runWithStandardOutput("varnadel-cli",
-                                 [&arguments](std::ostream& out) { return runCli(arguments, out, std::cerr); });
+                                 [&arguments](std::ostream& out, std::ostream& err) {
+                                     return runCli(arguments, out, err);
+                                 });
 }
