@@ -26,34 +26,42 @@ constexpr std::size_t bufferSize = 1 << 16;
     std::_Exit(exitOutputFailed);
 }
 
-class StandardOutputBuffer : public std::streambuf {
+// A stream buffer on a descriptor of its own; what a write cannot take goes
+// to `failed` with the system's error number, or is dropped without one.
+class DescriptorBuffer : public std::streambuf {
 public:
-    explicit StandardOutputBuffer(std::string_view programName)
-        : programName_(programName)
+    using FailureAction = void (*)(std::string_view programName, int error);
+
+    DescriptorBuffer(int descriptor, std::string_view programName, FailureAction failed)
+        : descriptor_(descriptor)
+        , programName_(programName)
+        , failed_(failed)
         // A descriptor closed at the start (>&-) may be handed to the next
         // file this process opens; nothing must be written into that file.
-        , closedAtStart_(::fcntl(STDOUT_FILENO, F_GETFD) == -1)
+        , closedAtStart_(::fcntl(descriptor, F_GETFD) == -1)
     {
         setp(buffer_.data(), buffer_.data() + buffer_.size());
     }
+    DescriptorBuffer(const DescriptorBuffer&) = delete;
+    DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
 
-    // Writes everything still held; returns only when it is all written.
+    // Writes everything still held, unless a write fails.
     void flushAll()
     {
         const char* next = pbase();
         std::size_t left = static_cast<std::size_t>(pptr() - pbase());
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
         if (left > 0 && closedAtStart_)
-            endWithWriteFailure(programName_, EBADF);
+            return fail(EBADF);
         while (left > 0) {
-            const ssize_t written = ::write(STDOUT_FILENO, next, left);
+            const ssize_t written = ::write(descriptor_, next, left);
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0)
-                endWithWriteFailure(programName_, written < 0 ? errno : EIO);
+                return fail(written < 0 ? errno : EIO);
             next += written;
             left -= static_cast<std::size_t>(written);
         }
-        setp(buffer_.data(), buffer_.data() + buffer_.size());
     }
 
 protected:
@@ -74,59 +82,19 @@ protected:
     }
 
 private:
+    void fail(int error) const
+    {
+        if (failed_ != nullptr)
+            failed_(programName_, error);
+    }
+
+    int descriptor_;
     std::string_view programName_;
+    FailureAction failed_;
     bool closedAtStart_;
     // Left unset: only what is written is read, and clearing all of it would
     // cost every run, a one-line answer included, sixteen pages of stack.
     std::array<char, bufferSize> buffer_;
-};
-
-// Standard error. Its stream is unit-buffered, as std::cerr is, so that
-// nothing waits in it when the program ends at a failed write of the output.
-// A message that cannot be written there has nowhere else to go, so a
-// failure is dropped.
-class StandardErrorBuffer : public std::streambuf {
-public:
-    StandardErrorBuffer() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
-    StandardErrorBuffer(const StandardErrorBuffer&) = delete;
-    StandardErrorBuffer& operator=(const StandardErrorBuffer&) = delete;
-    ~StandardErrorBuffer() override { flushAll(); }
-
-    void flushAll()
-    {
-        const char* next = pbase();
-        std::size_t left = static_cast<std::size_t>(pptr() - pbase());
-        while (left > 0) {
-            const ssize_t written = ::write(STDERR_FILENO, next, left);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                break;
-            next += written;
-            left -= static_cast<std::size_t>(written);
-        }
-        setp(buffer_.data(), buffer_.data() + buffer_.size());
-    }
-
-protected:
-    int_type overflow(int_type character) override
-    {
-        flushAll();
-        if (!traits_type::eq_int_type(character, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(character);
-            pbump(1);
-        }
-        return traits_type::not_eof(character);
-    }
-
-    int sync() override
-    {
-        flushAll();
-        return 0;
-    }
-
-private:
-    std::array<char, 1024> buffer_;
 };
 
 } // namespace
@@ -134,8 +102,11 @@ private:
 int runWithStandardOutput(std::string_view programName,
                           const std::function<int(std::ostream& out, std::ostream& err)>& command)
 {
-    StandardOutputBuffer buffer(programName);
-    StandardErrorBuffer errorBuffer;
+    DescriptorBuffer buffer(STDOUT_FILENO, programName, endWithWriteFailure);
+    // A message that cannot be written to standard error has nowhere else
+    // to go. Its stream is unit-buffered, as std::cerr is, so that nothing
+    // waits in it when the program ends at a failed write of the output.
+    DescriptorBuffer errorBuffer(STDERR_FILENO, programName, nullptr);
     std::ostream out(&buffer);
     std::ostream err(&errorBuffer);
     err.setf(std::ios_base::unitbuf);
