@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr std::size_t bufferSize = 1 << 16;
+constexpr std::size_t outputBufferSize = 1 << 16;
+// Messages are short, and every page of stack below the buffers is one that
+// the command's own calls then touch for the first time.
+constexpr std::size_t errorBufferSize = 1 << 10;
 
 [[noreturn]] void endWithWriteFailure(std::string_view programName, int error)
 {
@@ -26,12 +29,13 @@ constexpr std::size_t bufferSize = 1 << 16;
     std::_Exit(exitOutputFailed);
 }
 
+using FailureAction = void (*)(std::string_view programName, int error);
+
 // A stream buffer on a descriptor of its own; what a write cannot take goes
 // to `failed` with the system's error number, or is dropped without one.
+template<std::size_t bufferSize>
 class DescriptorBuffer : public std::streambuf {
 public:
-    using FailureAction = void (*)(std::string_view programName, int error);
-
     DescriptorBuffer(int descriptor, std::string_view programName, FailureAction failed)
         : descriptor_(descriptor)
         , programName_(programName)
@@ -102,11 +106,11 @@ private:
 int runWithStandardOutput(std::string_view programName,
                           const std::function<int(std::ostream& out, std::ostream& err)>& command)
 {
-    DescriptorBuffer buffer(STDOUT_FILENO, programName, endWithWriteFailure);
+    DescriptorBuffer<outputBufferSize> buffer(STDOUT_FILENO, programName, endWithWriteFailure);
     // A message that cannot be written to standard error has nowhere else
     // to go. Its stream is unit-buffered, as std::cerr is, so that nothing
     // waits in it when the program ends at a failed write of the output.
-    DescriptorBuffer errorBuffer(STDERR_FILENO, programName, nullptr);
+    DescriptorBuffer<errorBufferSize> errorBuffer(STDERR_FILENO, programName, nullptr);
     std::ostream out(&buffer);
     std::ostream err(&errorBuffer);
     err.setf(std::ios_base::unitbuf);
