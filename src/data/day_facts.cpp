@@ -33,11 +33,10 @@ std::string lunarDateText(const LunarDate& lunar)
         lunarDayName(lunar.day);
 }
 
-// 除夕 is the eve of 正月初一, whether month 12 has 29 days or 30.
-bool isNewYearsEve(DateTime day)
+bool isLastDayOfLunarYear(DateTime day)
 {
     const std::optional<LunarDate> tomorrow = lunarDateByTable(lunarYearRowTexts(), day + 1);
-    return tomorrow && tomorrow->month == 1 && tomorrow->day == 1 && !tomorrow->isLeap;
+    return tomorrow && isNewYearsEve(*tomorrow);
 }
 
 void addFestival(std::string& festivals, std::string_view name)
@@ -55,8 +54,7 @@ std::string festivalsOf(DateTime day, const std::optional<LunarDate>& lunar)
 {
     std::string festivals;
     if (lunar) {
-        addFestival(festivals, lunarFestivalName(lunar->month, lunar->day));
-        addFestival(festivals, isNewYearsEve(day) ? "除夕" : "");
+        addFestival(festivals, lunarFestivalName(*lunar, isLastDayOfLunarYear(day)));
     }
     addFestival(festivals, gregorianFestivalName(monthOf(day), dayOf(day), weekdayOf(day)));
     return festivals;

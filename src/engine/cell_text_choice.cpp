@@ -21,7 +21,10 @@ std::string chooseCellText(const CellTextCandidates& candidates)
     return text;
 }
 
-std::string monthStartText(std::string_view monthName, std::int32_t monthLength)
+std::string monthStartText(std::string_view monthName, std::int32_t monthLength, bool isLeap)
 {
+    if (isLeap) {
+        return "闰" + std::string{monthName} + "月";
+    }
     return std::string{monthName} + (monthLength == 29 ? "月小" : "月大");
 }

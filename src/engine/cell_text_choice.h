@@ -18,5 +18,7 @@ struct CellTextCandidates {
 std::string chooseCellText(const CellTextCandidates& candidates);
 
 // The text of a lunar month's first day: the month's name and 小 for 29 days,
-// 大 for 30 (正月小, 冬月大). A leap month is named as its regular month.
-std::string monthStartText(std::string_view monthName, std::int32_t monthLength);
+// 大 for 30 (正月小, 冬月大). A leap month's begins with 闰, so that the two
+// months of one name can be told apart, and drops 大 or 小 (闰二月): a cell has
+// room for three characters beside its officer and mansion column.
+std::string monthStartText(std::string_view monthName, std::int32_t monthLength, bool isLeap);

@@ -17,10 +17,20 @@ std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int3
     if (!found) {
         return std::nullopt;
     }
-    return lunarCellTextOn(date, found->date, found->monthLength);
+    bool newYearsEve = false;
+    if (mayEndLunarYear(found->date)) {
+        const std::optional<LunarTableDate> next = lunarTableDateOf(table, date + 1);
+        newYearsEve = next && isNewYearsEve(next->date);
+    }
+    return lunarCellTextOn(date, found->date, found->monthLength, newYearsEve);
 }
 
-LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_t monthLength)
+bool mayEndLunarYear(const LunarDate& lunar)
+{
+    return lunar.month == 12 && lunar.day >= 29;
+}
+
+LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_t monthLength, bool newYearsEve)
 {
     LunarCellText cell;
     cell.cellDate = date;
@@ -29,12 +39,12 @@ LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_
     // The term of the cell's own day: where a lunar date names another day
     // than the table's, asking by the lunar date would put the term there.
     cell.cellSolarTerm = solarTermNameOnDay(date);
-    cell.cellLunarFestival = lunarFestivalName(lunar.month, lunar.day);
+    cell.cellLunarFestival = lunarFestivalName(lunar, newYearsEve);
     cell.cellGregorianFestival = gregorianFestivalName(monthOf(date), dayOf(date), weekdayOf(date));
     cell.cellText = chooseCellText({
         lunarDayName(lunar.day),
         cell.cellGregorianFestival,
-        lunar.day == 1 ? monthStartText(cell.cellLunarMonthName, monthLength) : std::string{},
+        lunar.day == 1 ? monthStartText(cell.cellLunarMonthName, monthLength, lunar.isLeap) : std::string{},
         cell.cellSolarTerm,
         cell.cellLunarFestival,
     });

@@ -15,13 +15,14 @@ struct LunarCellText {
     // 正 .. 腊, the name of cellLunar's month without a leap mark.
     std::string cellLunarMonthName;
     // The term, the lunar and the Gregorian festival of the day, each empty
-    // when the day has none.
+    // when the day has none. The last day of the lunar year has the lunar
+    // festival 除夕.
     std::string cellSolarTerm;
     std::string cellLunarFestival;
     std::string cellGregorianFestival;
     // The text shown: the lunar day name, replaced on special days. From
     // weakest to strongest: day name, Gregorian festival, month-start text
-    // (正月小, 冬月大), solar term, lunar festival.
+    // (正月小, 冬月大, 闰二月), solar term, lunar festival.
     std::string cellText;
 };
 
@@ -31,9 +32,14 @@ struct LunarCellText {
 std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int32_t year, std::int32_t month,
                                            std::int32_t day);
 
+// Whether a lunar date could be the last of its year, which only the next
+// day's date tells: the 29th or 30th of 腊月 or of a leap 腊月.
+bool mayEndLunarYear(const LunarDate& lunar);
+
 // The cell text of `date`, whose lunar date is `lunar`, in a lunar month of
 // `monthLength` days; the length is read on the month's first day only.
-LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_t monthLength);
+// `newYearsEve` says whether it is the last day of its lunar year.
+LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_t monthLength, bool newYearsEve);
 
 // The shown text alone; the empty text outside the table's range.
 std::string lunarCellTextOf(const LunarYearRows& table, std::int32_t year, std::int32_t month, std::int32_t day);

@@ -22,10 +22,21 @@ std::span<const LunarFestival> lunarFestivals()
     return festivals;
 }
 
-std::string_view lunarFestivalName(std::int32_t month, std::int32_t day)
+bool isNewYearsEve(const LunarDate& nextDay)
 {
+    return nextDay.month == 1 && nextDay.day == 1 && !nextDay.isLeap;
+}
+
+std::string_view lunarFestivalName(const LunarDate& lunar, bool newYearsEve)
+{
+    if (newYearsEve) {
+        return newYearsEveName;
+    }
+    if (lunar.isLeap) {
+        return {};
+    }
     for (const LunarFestival& festival : festivals) {
-        if (festival.month == month && festival.day == day) {
+        if (festival.month == lunar.month && festival.day == lunar.day) {
             return festival.name;
         }
     }

@@ -91,7 +91,7 @@ TEST_F(WindowCreationTest, WritesTheTitleTheAboutTextAndThePage)
     const QString about = window->textPanel->toPlainText();
     EXPECT_TRUE(about.startsWith(QStringLiteral("本软件包括阳历、阴历、闰年、闰月")));
     EXPECT_TRUE(about.endsWith(
-        QStringLiteral("。\n\n公元记年：0100年-9999年；阴历记年：1881年-2060年；干支记年：1901年-2048年。")));
+        QStringLiteral("。\n\n公元纪年：0100年-9999年；阴历纪年：1881年-2060年；干支纪年：1901年-2048年。")));
     EXPECT_EQ(window->webView->size(), QSize(518, 98));
     EXPECT_EQ(window->webView->source().path(), QStringLiteral("/varnadel/varnadel38.php"));
     EXPECT_EQ(window->sheetSizeList->currentText(), QStringLiteral("1个月"));

@@ -10,6 +10,7 @@
 #include <cwchar>
 #include <locale.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -244,13 +245,15 @@ TEST(CalOfficialDays, NoMarkInAYearTheAnnouncementsDoNotCover)
     EXPECT_EQ(text.find("班"), std::string::npos);
 }
 
-// The lunar text under each day number of `cal`'s month, by day.
+// The lunar text under each day number of `cal`'s month, by day; the marks
+// of official rest days and make-up workdays before the numbers are passed over.
 std::map<int, std::string> lunarTextsByDay(const std::string& text)
 {
     std::map<int, std::string> texts;
     const std::vector<std::string> lines = linesOf(text);
     for (std::size_t week = 2; week + 1 < lines.size(); week += 2) {
-        const std::vector<Word> numbers = wordsOf(lines[week]);
+        std::vector<Word> numbers = wordsOf(lines[week]);
+        std::erase_if(numbers, [](const Word& word) { return word.text == "休" || word.text == "班"; });
         const std::vector<Word> words = wordsOf(lines[week + 1]);
         EXPECT_EQ(words.size(), numbers.size()) << "a text under every number: " << lines[week + 1];
         for (std::size_t i = 0; i < std::min(numbers.size(), words.size()); ++i) {
@@ -284,6 +287,37 @@ TEST(CalText, EveryYearHasItsLunarTexts)
         }
     }
     EXPECT_EQ(springFestivals, (std::set<std::string>{"1700-2-19", "2200-2-15", "100-1-27"}));
+}
+
+// The words of four days as the window and the sheets show them too: the
+// first day of leap month 2 of 2023, its second day (no second 二月二), 除夕
+// of lunar 2023 and the 20th of 正月 2024; the special ones red.
+TEST(CalText, LeapMonthStartEveAndTwentiethAsTheWindowShowsThem)
+{
+    struct Case {
+        const char* month;
+        int day;
+        const char* text;
+        bool red;
+    };
+    const Case cases[] = {
+        {"2023-03", 22, "闰二月", true},
+        {"2023-03", 23, "初二", false},
+        {"2024-02", 9, "除夕", true},
+        {"2024-02", 29, "二十", false},
+    };
+    for (const Case& c : cases) {
+        const Outcome result = run({"cal", c.month});
+        ASSERT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(lunarTextsByDay(result.out).at(c.day), c.text) << c.month << "-" << c.day;
+    }
+    const std::string march = monthCalendarText({2023, 3}, {true, std::nullopt});
+    const std::string february = monthCalendarText({2024, 2}, {true, std::nullopt});
+    EXPECT_NE(march.find("\x1b[31m闰二月\x1b[0m"), std::string::npos);
+    EXPECT_NE(march.find("  初二  "), std::string::npos) << "day names stay plain";
+    EXPECT_NE(february.find("\x1b[31m  除夕\x1b[0m"), std::string::npos);
+    EXPECT_NE(february.find("  二十"), std::string::npos);
+    EXPECT_EQ(february.find("m  二十"), std::string::npos) << "day names stay plain";
 }
 
 } // namespace

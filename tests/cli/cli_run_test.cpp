@@ -227,7 +227,7 @@ TEST(CliDays, CellTextBeforeTheTableComesFromTheService)
     EXPECT_EQ(before[1], "1880");
     EXPECT_EQ(before[2], "12");
     EXPECT_EQ(before[7], "癸亥");
-    EXPECT_EQ(before[10], "三十");
+    EXPECT_EQ(before[10], "除夕");
     EXPECT_EQ(before[11], "开");  // 亥 in the 丑 month
     EXPECT_EQ(before[12], "女");  // 43435 days before 2000-01-01 (胃)
     EXPECT_EQ(fieldsOf(lines[2])[10], "春节");
@@ -259,7 +259,7 @@ TEST(CliMonth, GridOfSundayFirstWeeksWithCellTexts)
     EXPECT_EQ(lines[1], "\t\t\t\t1\t2\t3");
     EXPECT_EQ(lines[2], "\t\t\t\t廿二\t廿三\t廿四");
     EXPECT_EQ(lines[3], "4\t5\t6\t7\t8\t9\t10");
-    EXPECT_EQ(lines[4], "立春\t廿六\t廿七\t廿八\t廿九\t三十\t春节");
+    EXPECT_EQ(lines[4], "立春\t廿六\t廿七\t廿八\t廿九\t除夕\t春节");
     EXPECT_EQ(lines[9], "25\t26\t27\t28\t29\t\t");
 }
 

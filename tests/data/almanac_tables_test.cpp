@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app_state.h"
 #include "data/mansion_tables.h"
@@ -57,15 +58,34 @@ TEST_F(AlmanacTables, OfficerNamesAndWhichHaveAForbiddenPart)
 TEST_F(AlmanacTables, AdviceTexts)
 {
     EXPECT_EQ(state.tables.OfficerAdviceTable.at(1),
-              "宜 上官赴任、临政亲民、安抚边境、选将出师\r\n\r\n忌 嫁取婚姻、修造动土、破土安葬");
+              "宜 上官赴任、临政亲民、安抚边境、选将出师\r\n\r\n忌 嫁娶婚姻、修造动土、破土安葬");
     EXPECT_EQ(state.tables.OfficerAdviceTable.at(6), "宜 捕捉、攻猎、取物");
     // 满 and 平 keep a space before their line breaks; the others have none.
     for (std::int32_t entry = 1; entry <= 12; ++entry) {
         const bool spaceBeforeBreak = state.tables.OfficerAdviceTable.at(entry).find(" \r\n") != std::string::npos;
         EXPECT_EQ(spaceBeforeBreak, entry == 3 || entry == 4) << entry;
     }
-    EXPECT_TRUE(state.tables.OfficerAdviceTable.at(3).ends_with("缮城郭 \r\n\r\n忌 上官赴任、临政亲民、结婚嫁取、求医疗病"));
+    EXPECT_TRUE(state.tables.OfficerAdviceTable.at(3).ends_with("缮城郭 \r\n\r\n忌 上官赴任、临政亲民、结婚嫁娶、求医疗病"));
     EXPECT_TRUE(state.tables.OfficerAdviceTable.at(4).starts_with("宜 装饰装修、平治道途 \r\n\r\n忌 "));
+}
+
+// Slips once found in the advice and the verses, each a character mistaken for
+// another of like sound or shape: 嫁取 for 嫁娶, 进入口 for 进人口, 开梁穿井 for
+// 开渠穿井, 苦还 for 若还, 就象 for 就像.
+TEST_F(AlmanacTables, AdviceAndVersesKeepClearOfKnownSlips)
+{
+    std::vector<std::string> texts;
+    for (std::int32_t entry = 1; entry <= 12; ++entry)
+        texts.push_back(state.tables.OfficerAdviceTable.at(entry));
+    for (std::int32_t entry = 1; entry <= 28; ++entry)
+        texts.push_back(state.tables.MansionVerseTable.at(entry));
+    for (const std::string& text : texts) {
+        for (const char* slip : {"嫁取", "进入口", "开梁", "苦还", "就象"})
+            EXPECT_EQ(text.find(slip), std::string::npos) << slip << " in " << text;
+    }
+    EXPECT_NE(state.tables.OfficerAdviceTable.at(11).find("结婚嫁娶"), std::string::npos);
+    EXPECT_NE(state.tables.OfficerAdviceTable.at(11).find("开渠穿井"), std::string::npos);
+    EXPECT_TRUE(state.tables.OfficerAdviceTable.at(10).starts_with("宜 进人口"));
 }
 
 TEST_F(AlmanacTables, AdviceByteLengths)
@@ -78,8 +98,8 @@ TEST_F(AlmanacTables, AdviceByteLengths)
 
 TEST_F(AlmanacTables, MansionNamesFlagsAndVerses)
 {
-    const char* const names[] = {"角", "亢", "氐", "房", "心", "尾", "萁", "斗", "牛", "女",
-                                 "虚", "危", "室", "壁", "奎", "娄", "胃", "昂", "毕", "嘴",
+    const char* const names[] = {"角", "亢", "氐", "房", "心", "尾", "箕", "斗", "牛", "女",
+                                 "虚", "危", "室", "壁", "奎", "娄", "胃", "昴", "毕", "觜",
                                  "参", "井", "鬼", "柳", "星", "张", "翼", "轸"};
     const std::int32_t flags[] = {0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1,
                                   1, 1, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 1, 0};
@@ -106,14 +126,17 @@ TEST_F(AlmanacTables, VersesAreFourSevenCharacterClausesExceptEntry22)
         }
         EXPECT_TRUE(rest.empty()) << entry;
     }
-    EXPECT_EQ(state.tables.MansionVerseTable.at(22), "井宿就象一张迎头之网，又如一片无底汪洋，故井宿多凶。");
+    EXPECT_EQ(state.tables.MansionVerseTable.at(22), "井宿就像一张迎头之网，又如一片无底汪洋，故井宿多凶。");
 }
 
-TEST_F(AlmanacTables, VersesNameTheirMansionsTheirOwnWay)
+// The names shown beside the verses are the verses' own (箕, 昴, 觜, never the
+// look-alikes 萁, 昂, 嘴).
+TEST_F(AlmanacTables, EveryVerseBeginsWithItsMansionsName)
 {
-    EXPECT_TRUE(state.tables.MansionVerseTable.at(7).starts_with("箕宿"));
-    EXPECT_TRUE(state.tables.MansionVerseTable.at(18).starts_with("昴宿"));
-    EXPECT_TRUE(state.tables.MansionVerseTable.at(20).starts_with("觜宿"));
+    for (std::int32_t entry = 1; entry <= 28; ++entry) {
+        EXPECT_TRUE(state.tables.MansionVerseTable.at(entry).starts_with(state.tables.MansionTable.at(entry) + "宿"))
+            << entry << ": " << state.tables.MansionTable.at(entry);
+    }
     EXPECT_EQ(state.tables.MansionVerseTable.at(1), "角宿值日不非轻，祭祀婚姻事不成，埋葬若还逢此日，三年之内有灾惊。");
     EXPECT_EQ(state.tables.MansionVerseTable.at(28), "轸宿凶星不敢当，人离财散有消亡，葬埋婚姻皆不利，朝朝日日有惊慌。");
 }

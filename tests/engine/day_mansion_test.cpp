@@ -30,7 +30,7 @@ void PrintTo(const MansionCase& c, std::ostream* out) { *out << c.year << "-" <<
 // 胃 (17) on 2000-01-01, one entry a day in both directions, 28 a cycle.
 constexpr std::array mansionCases{
     MansionCase{2000, 1, 1, 17, "胃"},
-    MansionCase{2000, 1, 2, 18, "昂"},
+    MansionCase{2000, 1, 2, 18, "昴"},
     MansionCase{2000, 1, 12, 28, "轸"},
     MansionCase{2000, 1, 13, 1, "角"},
     MansionCase{2000, 1, 29, 17, "胃"},

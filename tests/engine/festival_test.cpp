@@ -26,8 +26,29 @@ TEST(LunarFestival, RulesByLunarMonthAndDay)
         {2, 1, ""},        {8, 14, ""},       {0, 0, ""},        {7, 8, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(lunarFestivalName(c.month, c.day), c.name) << c.month << "/" << c.day;
+        EXPECT_EQ(lunarFestivalName({2023, c.month, c.day, false}, false), c.name) << c.month << "/" << c.day;
     }
+}
+
+// A festival comes once a year: the fifth day of a leap fifth month is no
+// second 端午节.
+TEST(LunarFestival, LeapMonthsHaveNone)
+{
+    for (const LunarFestival& festival : lunarFestivals()) {
+        EXPECT_EQ(lunarFestivalName({2023, festival.month, festival.day, true}, false), "") << festival.name;
+    }
+}
+
+// 除夕 goes by the next day, 正月初一, and beats whatever else the day is.
+TEST(LunarFestival, NewYearsEve)
+{
+    EXPECT_EQ(lunarFestivalName({2023, 12, 30, false}, true), "除夕");
+    EXPECT_EQ(lunarFestivalName({2024, 12, 29, false}, true), "除夕");
+    EXPECT_EQ(lunarFestivalName({2023, 12, 30, false}, false), "");
+    EXPECT_TRUE(isNewYearsEve({2024, 1, 1, false}));
+    EXPECT_FALSE(isNewYearsEve({2024, 1, 1, true}));
+    EXPECT_FALSE(isNewYearsEve({2024, 1, 2, false}));
+    EXPECT_FALSE(isNewYearsEve({2024, 2, 1, false}));
 }
 
 struct GregorianCase {

@@ -45,16 +45,19 @@ TEST_F(LunarCellTextTest, EdgeCases)
 {
     const EdgeCase cases[] = {
         {2024, 2, 10, {2024, 1, 1, false}, "春节"},  // 正月小 loses to the lunar festival
-        {2024, 2, 9, {2023, 12, 30, false}, "三十"}, // from the previous row; no New Year's Eve name
-        {2023, 3, 22, {2023, 2, 1, true}, "二月小"},  // first day of a leap month
+        {2024, 2, 9, {2023, 12, 30, false}, "除夕"}, // from the previous row
+        {2023, 3, 22, {2023, 2, 1, true}, "闰二月"},  // first day of a leap month
+        {2023, 3, 23, {2023, 2, 2, true}, "初二"},    // 二月二 was kept in the regular month
         {2023, 4, 20, {2023, 3, 1, false}, "谷雨"},  // the solar term beats 三月小
         {2024, 12, 1, {2024, 11, 1, false}, "冬月大"},
-        {2024, 12, 20, {2024, 11, 20, false}, "廿十"},
-        {2025, 7, 25, {2025, 6, 1, true}, "六月小"},
-        {2006, 8, 30, {2006, 7, 7, true}, "七巧节"},
+        {2024, 12, 20, {2024, 11, 20, false}, "二十"},
+        {2025, 7, 25, {2025, 6, 1, true}, "闰六月"},
+        {2006, 8, 30, {2006, 7, 7, true}, "初七"},
         {2006, 7, 31, {2006, 7, 7, false}, "七巧节"},
         {2009, 5, 28, {2009, 5, 5, false}, "端午节"},
-        {2009, 6, 27, {2009, 5, 5, true}, "端午节"},
+        {2009, 6, 27, {2009, 5, 5, true}, "初五"},
+        {2052, 10, 7, {2052, 8, 15, true}, "寒露"},  // no second 中秋节 to beat the term
+        {2025, 1, 28, {2024, 12, 29, false}, "除夕"},  // 腊月 of 29 days
         {1881, 1, 30, {1881, 1, 1, false}, "春节"},
         {2060, 12, 31, {2060, 12, 9, false}, "初九"},
         {2000, 1, 1, {1999, 11, 25, false}, "元旦"},  // the Gregorian festival replaces 廿五
@@ -63,7 +66,7 @@ TEST_F(LunarCellTextTest, EdgeCases)
         {1889, 2, 14, {1889, 1, 15, false}, "元宵节"},
         {2024, 5, 12, {2024, 4, 5, false}, "母亲节"},
         {2056, 2, 13, {2055, 12, 28, false}, "廿八"},
-        {2056, 2, 14, {2055, 12, 29, false}, "情人节"},  // New Year's Eve has no name of its own
+        {2056, 2, 14, {2055, 12, 29, false}, "除夕"},  // the lunar festival beats 情人节
         {2056, 2, 15, {2056, 1, 1, false}, "春节"},
     };
     for (const EdgeCase& c : cases) {
@@ -145,7 +148,7 @@ TEST_F(LunarCellTextTest, DayNumbersPastTheMonthEndUseTheMonthsLastDay)
 
 const std::array<const char*, 30> dayNames{
     "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "廿十",
+    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
     "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
 };
 
@@ -183,14 +186,35 @@ bool followsInTheTable(const CalendarTables& tables, const LunarDate& previous, 
     return next == LunarDate{previous.year, previous.month + 1, 1, false};
 }
 
+// The last day of 腊月, or of a leap 腊月 where one follows.
+bool endsTheLunarYear(const CalendarTables& tables, const LunarDate& date)
+{
+    return date.month == 12 && date.day == monthLength(tables, date) &&
+        (date.isLeap || !leapMonthFollows(tables, date));
+}
+
+// The lunar festival of the day: 除夕 on the year's last day, none in a leap
+// month, else the festival of the regular month and day the cell names.
+std::string expectedLunarFestival(const CalendarTables& tables, const LunarCellText& cell)
+{
+    if (endsTheLunarYear(tables, cell.cellLunar)) {
+        return "除夕";
+    }
+    return cell.cellLunar.isLeap ? std::string{} : cell.cellLunarFestival;
+}
+
 // What the cell must show by the order of strength, from the cell's fields.
 std::string expectedCellText(const CalendarTables& tables, const LunarCellText& cell)
 {
-    if (!cell.cellLunarFestival.empty()) {
-        return cell.cellLunarFestival;
+    const std::string festival = expectedLunarFestival(tables, cell);
+    if (!festival.empty()) {
+        return festival;
     }
     if (!cell.cellSolarTerm.empty()) {
         return cell.cellSolarTerm;
+    }
+    if (cell.cellLunar.day == 1 && cell.cellLunar.isLeap) {
+        return "闰" + cell.cellLunarMonthName + "月";
     }
     if (cell.cellLunar.day == 1) {
         return cell.cellLunarMonthName + (monthLength(tables, cell.cellLunar) == 29 ? "月小" : "月大");
@@ -223,6 +247,7 @@ TEST_F(LunarCellTextTest, EveryDayOfTheTableGetsTheNextLunarDay)
                     ASSERT_TRUE(followsInTheTable(tables, previous, lunar))
                         << where << ": " << describe(previous) << " -> " << describe(lunar);
                 }
+                ASSERT_EQ(cell.cellLunarFestival, expectedLunarFestival(tables, cell)) << where;
                 const std::string special = expectedCellText(tables, cell);
                 if (special.empty()) {
                     ASSERT_EQ(text, dayNames.at(static_cast<std::size_t>(lunar.day - 1))) << where;

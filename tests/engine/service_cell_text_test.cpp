@@ -53,7 +53,7 @@ TEST(ServiceCellText, DaysBeyondTheTable)
         {2200, 2, 15, "春节"},
         {2200, 12, 25, "圣诞节"},
         {1880, 12, 21, "冬至"},
-        {1881, 1, 29, "三十"}, // the eve of the table's first day
+        {1881, 1, 29, "除夕"}, // the eve of the table's first day
         {2061, 1, 1, "元旦"},
         {100, 1, 2, "初六"},
         {9999, 12, 30, "腊月小"},

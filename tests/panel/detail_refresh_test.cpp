@@ -209,7 +209,7 @@ TEST_F(DetailRefreshTest, LunarInputNamesTheMonthAndDayItShows)
         QString names;
     };
     const Case cases[] = {{1, 10, " 正月 初十 "},  {2, 11, " 二月 十一 "},  {10, 19, " 十月 十九 "},
-                          {11, 20, " 冬月 廿十 "}, {12, 21, " 腊月 廿一 "}, {9, 29, " 九月 廿九 "},
+                          {11, 20, " 冬月 二十 "}, {12, 21, " 腊月 廿一 "}, {9, 29, " 九月 廿九 "},
                           {8, 30, " 八月 廿九 "}}; // the eighth month has 29 days: 30 is its last
     for (const Case& entry : cases) {
         showLunar(2009, entry.month, entry.day, false);

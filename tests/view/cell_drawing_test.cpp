@@ -1,4 +1,7 @@
+#include "engine/cell_text_choice.h"
 #include "engine/lunar_day_name.h"
+#include "engine/lunar_festival.h"
+#include "engine/lunar_month_name.h"
 #include "view/cell_drawing.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -242,11 +246,35 @@ TEST(CellDrawing, OfficialMarksTakeTheLowerLeftCornerThatNoOtherTextReaches)
     }
 }
 
+// Every month start and festival a cell can show, a leap month's included,
+// ends left of the officer and mansion column at x0 + 45 (a leap month drops
+// its 大 or 小 for this: 闰二月小, 48 pixels wide, would reach x0 + 51).
+TEST(CellDrawing, MonthStartsAndFestivalsKeepLeftOfTheOfficerColumn)
+{
+    std::vector<std::string> texts{std::string{newYearsEveName}};
+    for (const LunarFestival& festival : lunarFestivals())
+        texts.emplace_back(festival.name);
+    for (std::int32_t month = 1; month <= 12; ++month) {
+        for (const bool isLeap : {false, true}) {
+            for (const std::int32_t length : {29, 30})
+                texts.push_back(monthStartText(lunarMonthNameOf(month), length, isLeap));
+        }
+    }
+    const CellPlace place = dayFifteenOfAWednesdayMonth();
+    for (const std::string& text : texts) {
+        const CanvasDrawing drawing = cellDrawing(contentOf(15, text), place, {false, true, true}, std::nullopt);
+        const std::optional<TextItem> lunar = textItem(drawing, QString::fromStdString(text));
+        ASSERT_TRUE(lunar) << text;
+        EXPECT_LE(lunar->position.x() + smallFontWidth(lunar->text), place.x0 + 45) << text;
+    }
+}
+
 TEST(SpecialLunarText, DayNamesAreBlackAndEverythingElseRed)
 {
     const std::pair<std::string, bool> cases[] = {
-        {"初一", false},  {"初十", false},  {"十五", false},  {"廿九", false},  {"三十", false},
+        {"初一", false},  {"初十", false},  {"十五", false},  {"廿九", false},  {"三十", false}, {"二十", false},
         {"十月大", true}, {"三月小", true}, {"二月大", true}, {"正月小", true}, {"冬月大", true},
+        {"二月二", true}, {"闰二月", true}, {"闰十月", true}, {"除夕", true},
         {"清明", true},   {"春节", true},   {"元宵节", true}, {"重阳节", true},
     };
     for (const auto& [text, special] : cases)
