@@ -192,4 +192,30 @@ TEST_F(CalendarEndTest, AYearTheCalendarLacksPrintsNothing)
     }
 }
 
+using AlmanacWordsSheetTest = SheetWindow;
+
+// The PDF's text of a one-month sheet names the days as the window and `cal`
+// do: the first day of leap month 2 of 2023, its second day (no second
+// 二月二), 除夕 of lunar 2023 and the 20th of 正月 2024.
+TEST_F(AlmanacWordsSheetTest, LeapMonthStartEveAndTwentieth)
+{
+    const auto printedDay = [this](int day) {
+        printToPdf(1);
+        const std::vector<PrintedMonth> printed = printedMonths(pdf::textInDrawingOrder(pdfFile()));
+        return printed.size() == 1 && printed[0].days.size() >= static_cast<std::size_t>(day)
+            ? printed[0].days.at(static_cast<std::size_t>(day - 1))
+            : PrintedDay{};
+    };
+    const auto expected = [](int day, const char* text) {
+        return PrintedDay{QString::number(day), QString::fromUtf8(text), QString()};
+    };
+    start(makeDateTime(2023, 3, 1, 10, 30));
+    EXPECT_EQ(printedDay(22), expected(22, "闰二月"));
+    EXPECT_EQ(printedDay(23), expected(23, "初二"));
+    typeInto(window->yearBox, QStringLiteral("2024"));
+    typeInto(window->monthBox, QStringLiteral("2"));
+    EXPECT_EQ(printedDay(9), expected(9, "除夕"));
+    EXPECT_EQ(printedDay(29), expected(29, "二十"));
+}
+
 } // namespace
