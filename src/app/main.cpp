@@ -5,6 +5,7 @@
 #include "ui/window_state.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
+#include "ui/application_font.h"
 #include "ui/qt_translations.h"
 
 #include <QApplication>
@@ -85,6 +86,7 @@ int main(int argc, char* argv[])
     }
     const std::unique_ptr<QApplication> application = startWindowApplication(argc, argv);
     installChineseQtTexts(*application);
+    useSimplifiedChineseFaces();
     WindowState state;
     return runProgram(state);
 }
