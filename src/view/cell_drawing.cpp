@@ -1,6 +1,12 @@
 #include "view/cell_drawing.h"
 
 #include "ui/calendar_colors.h"
+#include "ui/song_font.h"
+
+#include <QFontMetricsF>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,12 +34,24 @@ Ink inkOfMark(bool auspicious)
     return auspicious ? Ink::Auspicious : Ink::Plain;
 }
 
+// The stem-branch name stands 35 pixels into the cell, where the Song face's
+// bitmaps end its ink two pixels before the cell's right line. On a scaled
+// screen the outlines reach further right, and the name moves left by as
+// much, so that it keeps that margin.
+int stemBranchX(const CellPlace& place, const QString& pillar)
+{
+    constexpr int rightMargin = 2;
+    const QRectF ink = QFontMetricsF(songFont(smallFont.pixelSize, smallFont.bold)).boundingRect(pillar);
+    return std::min(place.x0 + 35, place.x0 + place.width - rightMargin - qCeil(ink.right()));
+}
+
 void addAlmanacMarks(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace& place,
                      const DisplayOptions& options)
 {
-    if (options.stemBranch)
-        drawing.push_back(
-            TextItem{{place.x0 + 35, place.y0 + 2}, QString::fromStdString(cell.pillar), navy, smallFont});
+    if (options.stemBranch) {
+        const QString pillar = QString::fromStdString(cell.pillar);
+        drawing.push_back(TextItem{{stemBranchX(place, pillar), place.y0 + 2}, pillar, navy, smallFont});
+    }
     if (options.officer && cell.officer)
         drawing.push_back(TextItem{{place.x0 + 45, place.y0 + 18},
                                    QString::fromStdString(cell.officer->name),

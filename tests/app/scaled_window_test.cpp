@@ -7,8 +7,10 @@
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QRegion>
+#include <QTest>
 #include <QtMath>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,31 @@ TEST_F(ScaledWindowTest, ShapeLosesNothingButTheCorners)
         cutPixels += part.width() * part.height();
     EXPECT_EQ(cutPixels, 4 * 8);
     EXPECT_EQ(window->mask().boundingRect(), window->rect());
+}
+
+// As at scale 1, where the Song face's bitmaps end the stem-branch names two
+// pixels before the cell's right line, no ink of a name reaches into those
+// two pixels: February 2024, 1st on a Thursday, its 10th highlighted.
+TEST_F(ScaledWindowTest, StemBranchNamesKeepTheirMarginFromTheCellsRightLine)
+{
+    QTest::mouseClick(window->stemBranchOption, Qt::LeftButton, {}, QPoint(6, 6));
+    ASSERT_TRUE(window->stemBranchOption->isChecked());
+    const qreal scale = window->devicePixelRatioF();
+    const QImage drawn = window->dateCanvas->snapshot(scale).convertToFormat(QImage::Format_RGB32);
+    constexpr int firstColumn = 4;
+    for (int day = 1; day <= 29; ++day) {
+        if (day == 10)
+            continue;
+        const int cell = firstColumn + day - 1;
+        const int lineX = (cell % 7 + 1) * 60;
+        const int top = 30 + (cell / 7) * 52;
+        int inked = 0;
+        for (int x = qCeil((lineX - 2) * scale); x < qFloor(lineX * scale) - 1; ++x) {
+            for (int y = qFloor((top + 2) * scale); y < qCeil((top + 14) * scale); ++y)
+                inked += drawn.pixel(x, y) == qRgb(255, 255, 255) ? 0 : 1;
+        }
+        EXPECT_EQ(inked, 0) << "day " << day;
+    }
 }
 
 } // namespace
