@@ -1,6 +1,6 @@
 // varnadel-cli cal without a month shows the month of the machine's clock;
 // a clock outside the years 100..9999 reads as the nearest end of the range
-// as a whole (faketime sets the clock).
+// as a whole (faketime sets the clock, for the same main linked dynamically).
 
 #include "child_process.h"
 
@@ -25,7 +25,7 @@ TEST(CliCalClock, AClockOutsideTheRangeShowsTheMonthAtItsNearestEnd)
     };
     for (const ClockMonth& clockMonth : cases) {
         ChildRun run;
-        run.arguments = {VARNADEL_CLI_PATH, "cal"};
+        run.arguments = {VARNADEL_CLI_DYNAMIC_PATH, "cal"};
         fixClock(run, clockMonth.clock);
         const ChildResult result = runChild(run);
         ASSERT_EQ(result.exitCode, 0) << clockMonth.clock << result.errors;

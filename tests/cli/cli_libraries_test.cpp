@@ -1,7 +1,8 @@
 // Status bars and scripts start varnadel-cli once a minute or once a line:
 // every command but those of iCalendar files (ics, remember, upcoming) loads
-// nothing beyond the C and C++ run-times and libm, as the dynamic loader
-// itself reports of a real run (LD_DEBUG=libs). Those run a program of their
+// no library at all, being linked statically (in the sanitizer build nothing
+// beyond the C and C++ run-times and libm), as the dynamic loader itself
+// reports of a real run (LD_DEBUG=libs). Those run a program of their
 // own, the only one that loads libical and ICU.
 
 #include "program_output.h"
@@ -89,7 +90,11 @@ TEST(CliLibraries, CommandsButThoseOfICalendarFilesLoadOnlyTheRunTimesAndLibm)
             continue;
         SCOPED_TRACE(command);
         const std::set<std::string> libraries = librariesLoadedBy(command, arguments);
+#ifdef VARNADEL_SANITIZED
         EXPECT_TRUE(libraries.contains("libc.so.6")) << "the loader said nothing";
+#else
+        EXPECT_TRUE(libraries.empty()) << "linked statically, it loads no library";
+#endif
         for (const std::string& library : libraries)
             EXPECT_TRUE(isRunTimeOrLibm(library)) << library;
     }

@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The program reads the machine's local date, as the window does: under a
 // fixed clock (faketime) today is that clock's day, up to its last minute.
 // faketime's library goes before the sanitizer's runtime in the sanitizer
-// build; the sanitizer is told that this is wanted.
+// build; the sanitizer is told that this is wanted. It reaches only a
+// dynamically linked program: the same main as varnadel-cli's, in varnadel-cli-ics.
 std::string underClock(std::string_view moment)
 {
     return "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" faketime '" + std::string{moment} + "' ";
@@ -185,7 +186,7 @@ std::string programOutput(const std::string& command)
 
 TEST(CliTodayClock, TodayIsTheLocalDateOfTheClock)
 {
-    const std::string program = VARNADEL_CLI_PATH;
+    const std::string program = VARNADEL_CLI_DYNAMIC_PATH;
     EXPECT_EQ(programOutput("TZ=Asia/Shanghai " + underClock("2024-02-10 00:00:05") + program + " today"),
               run({"today", "--date", "2024-02-10"}).out);
     EXPECT_EQ(programOutput("TZ=Europe/Berlin " + underClock("2033-12-22 23:59:00") + program +
@@ -196,7 +197,7 @@ TEST(CliTodayClock, TodayIsTheLocalDateOfTheClock)
 // The JSON is read back by a JSON parser, as waybar reads it.
 TEST(CliTodayClock, JsonParsesWithTheThreeKeys)
 {
-    const std::string program = VARNADEL_CLI_PATH;
+    const std::string program = VARNADEL_CLI_DYNAMIC_PATH;
     EXPECT_EQ(
         programOutput(underClock("2026-10-01 12:00:00") + program +
                       " today --json --format '\"{holiday}\" {{x}}' | jq -r '.text, .class, (.tooltip | "

@@ -67,7 +67,8 @@ TEST(CliWorkdayBadInput, ExitCodeTwo)
 }
 
 // Without a date the schedule's own day counts, today in China (UTC+8); with
-// --local the machine's. The clock is fixed by faketime on a machine in UTC.
+// --local the machine's. The clock is fixed by faketime on a machine in UTC,
+// for the same main linked dynamically.
 struct ClockCase {
     const char* utcClock;
     int chinaCode; // workday
@@ -84,7 +85,7 @@ TEST(CliWorkdayClock, TodayIsChinasDateUnlessLocalIsAsked)
     for (const ClockCase& clock : cases) {
         for (const bool local : {false, true}) {
             ChildRun call;
-            call.arguments = {VARNADEL_CLI_PATH, "workday"};
+            call.arguments = {VARNADEL_CLI_DYNAMIC_PATH, "workday"};
             if (local)
                 call.arguments.emplace_back("--local");
             call.environment = {"TZ=UTC"};
