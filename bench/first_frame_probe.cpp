@@ -4,17 +4,19 @@
 // user waits for the window.
 
 #include "app/program.h"
+#include "ui/main_window.h"
 #include "ui/window_state.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
 
-// Frames painted while the window is being created (its events are processed
-// once on the way) show no month yet; the first paint after the start
-// sequence has ended is the one the user waits for. The program quits once
+// Frames painted while the window is being created show no month yet; the
+// first paint after the start sequence has shown the selected moment is the
+// one the user waits for. The program quits once
 // the event loop is back from it, that is after the frame was flushed.
 class FirstFrameWatch : public QObject {
 public:
@@ -34,7 +36,10 @@ protected:
     }
 
 private:
-    bool startEnded() const { return state_.viewYear != 0 && state_.entryHandlersMuted == 0; }
+    bool startEnded() const
+    {
+        return state_.mainWindow != nullptr && !state_.mainWindow->label1->text().isEmpty();
+    }
 
     const WindowState& state_;
     bool seen_ = false;

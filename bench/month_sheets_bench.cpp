@@ -3,7 +3,7 @@
 // text onto the page and written out whole. Warm: the month data and the
 // fonts are ready from a first run before the timing starts.
 
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "sheets/month_sheets.h"
 
 #include <QTemporaryDir>

@@ -2,13 +2,13 @@
 // mansion lines on: once the calendar knows the year (warm), and for a year
 // the calendar has not computed yet (cold).
 
-#include "ui/window_state.h"
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
+#include "engine/month_page.h"
 #include "ui/main_window.h"
+#include "ui/retained_canvas.h"
+#include "ui/window_state.h"
 #include "view/canvas_header.h"
 #include "view/month_grid.h"
-
-#include <QCheckBox>
 
 #include <benchmark/benchmark.h>
 
@@ -25,21 +25,22 @@ struct PaintedWindow {
     {
         buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
-        window->stemBranchOption->setChecked(true);
-        window->dayOfficerOption->setChecked(true);
-        window->mansionOption->setChecked(true);
-        paintCanvasHeader(state);
+        paintCanvasHeader(*window->dateCanvas);
+    }
+
+    // The month's values computed and painted, as the show step does.
+    void paint(int year, int month, int selected)
+    {
+        paintMonthView(*window->dateCanvas, monthPage(state.tables, year, month, {true, true, true}), selected, 0);
     }
 };
 
 void BM_PaintMonthWarm(benchmark::State& benchmarkState)
 {
     PaintedWindow painted;
-    paintMonth(painted.state, 2024, 10, 1);
-    for (auto _ : benchmarkState) {
-        clearDayGrid(painted.state);
-        paintMonth(painted.state, 2024, 10, 15);
-    }
+    painted.paint(2024, 10, 1);
+    for (auto _ : benchmarkState)
+        painted.paint(2024, 10, 15);
 }
 BENCHMARK(BM_PaintMonthWarm)->Unit(benchmark::kMillisecond);
 
@@ -51,8 +52,7 @@ void BM_PaintMonthCold(benchmark::State& benchmarkState)
     PaintedWindow painted;
     int year = 1901;
     for (auto _ : benchmarkState) {
-        clearDayGrid(painted.state);
-        paintMonth(painted.state, year, 10, 15);
+        painted.paint(year, 10, 15);
         year += 4;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/window_creation.h"
 #include "app/window_events.h"
+#include "panel/window_show.h"
 #include "ui/window_state.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
@@ -39,7 +40,7 @@ void BM_StartUp(benchmark::State& benchmarkState)
 {
     for (auto _ : benchmarkState) {
         StartedWindow started;
-        benchmark::DoNotOptimize(started.state.selectedMoment);
+        benchmark::DoNotOptimize(started.state.model.selectedMoment);
         benchmarkState.PauseTiming();
         started.window.reset();
         benchmarkState.ResumeTiming();
@@ -54,7 +55,7 @@ void BM_YearBoxEdit(benchmark::State& benchmarkState)
     StartedWindow started;
     bool other = false;
     for (auto _ : benchmarkState) {
-        started.window->yearBox->setText(other ? QStringLiteral("2026") : QStringLiteral("2025"));
+        applyEvent(started.state, BoxTyped{EntryField::Year, other ? 2026.0 : 2025.0}, started.window->yearBox);
         other = !other;
     }
 }

@@ -1,15 +1,16 @@
 #include "app/picture_box_presses.h"
 
-#include "ui/window_state.h"
+#include "app/window_creation.h"
 #include "engine/date_time_text.h"
 #include "ui/main_window.h"
 #include "ui/maker.h"
+#include "ui/window_state.h"
 
 #include <QPlainTextEdit>
 
 void showTitleAndDate(WindowState& state, DateTime now)
 {
-    state.mainWindow->textPanel->setPlainText(QString::fromStdString(state.titleText) + '\n' +
+    state.mainWindow->textPanel->setPlainText(windowTitleText() + '\n' +
                                               QString::fromStdString(dateTimeText(now)));
 }
 

@@ -1,7 +1,7 @@
 #include "app/sheet_pdf_command.h"
 
 #include "app/command_line.h"
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "engine/argument_text.h"
 #include "panel/option_boxes.h"
 #include "sheets/month_sheets.h"

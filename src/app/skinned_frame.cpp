@@ -22,12 +22,6 @@ namespace {
 constexpr int smallestRefusedWidth = 160;
 constexpr int smallestRefusedHeight = 40;
 
-void recordFrame(WindowState& state, QWidget* window, RetainedCanvas* canvas)
-{
-    state.framedWindow = window;
-    state.frameCanvas = canvas;
-}
-
 // Marks `object` as watched on behalf of `state`; false when it already was,
 // so that a frame painted again does not connect the same handler again.
 bool firstWatchFor(QObject* object, const WindowState& state)
@@ -40,20 +34,13 @@ bool firstWatchFor(QObject* object, const WindowState& state)
     return true;
 }
 
-// The records must not outlive what they point at.
-void forgetWhenDestroyed(WindowState& state, QWidget* window, RetainedCanvas* canvas)
+// The record must not outlive the window it points at.
+void forgetWhenDestroyed(WindowState& state, QWidget* window)
 {
     if (firstWatchFor(window, state))
         QObject::connect(window, &QObject::destroyed, [&state, window] {
-            if (state.framedWindow == window)
-                state.framedWindow = nullptr;
             if (state.mainFramedWindow == window)
                 state.mainFramedWindow = nullptr;
-        });
-    if (firstWatchFor(canvas, state))
-        QObject::connect(canvas, &QObject::destroyed, [&state, canvas] {
-            if (state.frameCanvas == canvas)
-                state.frameCanvas = nullptr;
         });
 }
 
@@ -128,10 +115,9 @@ void removeButtonTip(RetainedCanvas* canvas, QPoint pointer)
 
 void paintWindowFrame(WindowState& state, QWidget* window, RetainedCanvas* canvas, const QByteArray& iconBytes)
 {
-    recordFrame(state, window, canvas);
     if (!state.mainFramedWindow)
         state.mainFramedWindow = window;
-    forgetWhenDestroyed(state, window, canvas);
+    forgetWhenDestroyed(state, window);
     if (window->width() <= smallestRefusedWidth || window->height() <= smallestRefusedHeight) {
         refuseTooSmallWindow(window);
         return;
@@ -155,7 +141,6 @@ void paintWindowFrame(WindowState& state, QWidget* window, RetainedCanvas* canva
 
 void trackTitleButtons(WindowState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer)
 {
-    recordFrame(state, window, canvas);
     const QRect place = placeOnScreen(window);
     if (insideCloseButton(pointer, place)) {
         showButtonTip(canvas, pointer, QStringLiteral("关闭"));
@@ -176,7 +161,6 @@ void trackTitleButtons(WindowState& state, QWidget* window, RetainedCanvas* canv
 
 void pressTitleBar(WindowState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer)
 {
-    recordFrame(state, window, canvas);
     const QRect place = placeOnScreen(window);
     if (window == state.mainFramedWindow) {
         drawFramePicture(canvas, QStringLiteral("MinimiseButton"), minimiseButtonFace(canvas->width()));
@@ -187,10 +171,4 @@ void pressTitleBar(WindowState& state, QWidget* window, RetainedCanvas* canvas, 
         startWindowDrag(window, canvas, pointer);
     if (insideCloseButton(pointer, place))
         window->close();
-}
-
-void resetPointerSelection(WindowState& state, QWidget* window, QWidget* dateCanvas, QPoint pointer)
-{
-    if (outsideDateCanvas(pointer, placeOnScreen(window), dateCanvas->geometry()))
-        state.pointerSelection = 0;
 }

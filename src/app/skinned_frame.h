@@ -26,7 +26,3 @@ void trackTitleButtons(WindowState& state, QWidget* window, RetainedCanvas* canv
 // Left button pressed on the frame canvas at `pointer` (screen coordinates):
 // minimises, starts a window drag or closes the window.
 void pressTitleBar(WindowState& state, QWidget* window, RetainedCanvas* canvas, QPoint pointer);
-
-// A pointer that has left the date canvas (which lies inside `window`) ends
-// the day picked with the pointer.
-void resetPointerSelection(WindowState& state, QWidget* window, QWidget* dateCanvas, QPoint pointer);

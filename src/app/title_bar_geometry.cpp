@@ -40,14 +40,6 @@ bool insideDragBand(QPoint pointer, const QRect& window)
         strictlyBetween(pointer.y(), window.top(), window.top() + dragBandBottom);
 }
 
-bool outsideDateCanvas(QPoint pointer, const QRect& window, const QRect& canvas)
-{
-    const int left = window.left() + canvas.left();
-    const int top = window.top() + canvas.top();
-    return pointer.x() < left || pointer.x() > left + canvas.width() || pointer.y() < top ||
-        pointer.y() > top + canvas.height();
-}
-
 QRect closeButtonFace(int canvasWidth)
 {
     return {canvasWidth - closeLeftFromRight, buttonTop, faceWidth, faceHeight};

@@ -13,10 +13,6 @@ bool insideMinimiseButton(QPoint pointer, const QRect& window);
 // The band that drags the window: the title bar left of the two buttons.
 bool insideDragBand(QPoint pointer, const QRect& window);
 
-// Whether the pointer has left the date canvas, which lies at `canvas` inside
-// the window. The canvas's own right and bottom lines still count as inside.
-bool outsideDateCanvas(QPoint pointer, const QRect& window, const QRect& canvas);
-
 // Where each button face is drawn on the frame canvas of the given width.
 QRect closeButtonFace(int canvasWidth);
 QRect minimiseButtonFace(int canvasWidth);

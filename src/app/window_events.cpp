@@ -1,22 +1,20 @@
 #include "app/window_events.h"
 
 #include "app/picture_box_presses.h"
+#include "app/print_button.h"
 #include "app/skinned_frame.h"
 #include "engine/current_date_time.h"
-#include "panel/calendar_mode.h"
-#include "panel/date_entry.h"
 #include "panel/option_boxes.h"
 #include "panel/solar_term_box.h"
-#include "sheets/month_sheets.h"
+#include "panel/window_inputs.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
-#include "panel/keyboard_moves.h"
-#include "view/pointer_selection.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 
 #include <initializer_list>
@@ -31,7 +29,6 @@ void bindFrame(WindowState& state, MainWindow& window)
                      [&state, &window, frameCanvas](QPoint position) {
                          const QPoint pointer = frameCanvas->mapToGlobal(position);
                          trackTitleButtons(state, &window, frameCanvas, pointer);
-                         resetPointerSelection(state, &window, window.dateCanvas, pointer);
                      });
     QObject::connect(frameCanvas, &RetainedCanvas::leftButtonPressed, &window,
                      [&state, &window, frameCanvas](QPoint position) {
@@ -42,43 +39,42 @@ void bindFrame(WindowState& state, MainWindow& window)
 void bindMonth(WindowState& state, MainWindow& window)
 {
     QObject::connect(window.dateCanvas, &RetainedCanvas::leftButtonPressed, &window,
-                     [&state](QPoint position) { onDateCanvasPress(state, position.x(), position.y()); });
+                     [&state](QPoint position) { onDateCanvasPress(state, position); });
     QObject::connect(window.dateCanvas, &RetainedCanvas::keyPressed, &window,
                      [&state](int key) { onDateCanvasKey(state, key); });
-}
-
-// Binds each control's `signal` to its handler, which needs only the state.
-template <typename Control, typename Signal>
-void bindEach(WindowState& state, MainWindow& window, Signal signal,
-              std::initializer_list<std::pair<Control*, void (*)(WindowState&)>> bindings)
-{
-    for (const auto& [control, handler] : bindings)
-        QObject::connect(control, signal, &window, [&state, handler] { handler(state); });
+    QObject::connect(window.dateCanvas, &RetainedCanvas::wheelTurned, &window,
+                     [&state](int notches) { onDateCanvasWheel(state, notches); });
 }
 
 void bindDateEntry(WindowState& state, MainWindow& window)
 {
-    bindEach<SpinEdit>(state, window, &SpinEdit::contentChanged,
-                       {{window.yearBox, onYearBoxChanged},
-                        {window.monthBox, onMonthBoxChanged},
-                        {window.dayBox, onDayBoxChanged},
-                        {window.hourBox, onHourBoxChanged},
-                        {window.minuteBox, onMinuteBoxChanged}});
-    for (SpinEdit* box : {window.yearBox, window.monthBox, window.dayBox, window.hourBox, window.minuteBox})
-        QObject::connect(box, &SpinEdit::editingFinished, &window, [&state, box] { onEntryBoxLeft(state, *box); });
+    const std::pair<SpinEdit*, EntryField> boxes[] = {{window.yearBox, EntryField::Year},
+                                                      {window.monthBox, EntryField::Month},
+                                                      {window.dayBox, EntryField::Day},
+                                                      {window.hourBox, EntryField::Hour},
+                                                      {window.minuteBox, EntryField::Minute}};
+    for (const auto& [box, field] : boxes) {
+        QObject::connect(box, &SpinEdit::contentChanged, &window,
+                         [&state, box, field] { onEntryBoxTyped(state, field, *box); });
+        QObject::connect(box, &SpinEdit::editingFinished, &window, [&state] { onEntryBoxLeft(state); });
+    }
     // Toggled, not clicked: a click on the mode already chosen is no change.
-    const std::pair<QRadioButton*, void (*)(WindowState&)> modes[] = {
-        {window.gregorianRadio, onGregorianInputChosen}, {window.lunarRadio, onLunarInputChosen}};
-    for (const auto& [radio, handler] : modes) {
-        QObject::connect(radio, &QRadioButton::toggled, &window, [&state, handler](bool chosen) {
+    const std::pair<QRadioButton*, InputMode> modes[] = {{window.gregorianRadio, InputMode::Gregorian},
+                                                         {window.lunarRadio, InputMode::Lunar}};
+    for (const auto& [radio, mode] : modes) {
+        QObject::connect(radio, &QRadioButton::toggled, &window, [&state, mode](bool chosen) {
             if (chosen)
-                handler(state);
+                onInputModeChosen(state, mode);
         });
     }
-    bindEach<PressLabel>(state, window, &PressLabel::leftButtonPressed,
-                         {{window.gregorianCaption, onGregorianCaptionPressed},
-                          {window.lunarCaption, onLunarCaptionPressed},
-                          {window.leapMonthCaption, onLeapMonthCaptionPressed}});
+    QObject::connect(window.gregorianCaption, &PressLabel::leftButtonPressed, &window,
+                     [&state] { onInputModeChosen(state, InputMode::Gregorian); });
+    QObject::connect(window.lunarCaption, &PressLabel::leftButtonPressed, &window,
+                     [&state] { onInputModeChosen(state, InputMode::Lunar); });
+    QObject::connect(window.leapMonthBox, &QCheckBox::clicked, &window,
+                     [&state](bool ticked) { onLeapMonthTicked(state, ticked); });
+    QObject::connect(window.leapMonthCaption, &PressLabel::leftButtonPressed, &window,
+                     [&state] { onLeapMonthCaptionPressed(state); });
 }
 
 void bindDisplayOptions(WindowState& state, MainWindow& window)
@@ -90,7 +86,7 @@ void bindDisplayOptions(WindowState& state, MainWindow& window)
     };
     for (const auto& [option, caption] : options) {
         QObject::connect(optionBox(state, option), &QCheckBox::clicked, &window,
-                         [&state, option] { onDisplayOptionClicked(state, option); });
+                         [&state, option](bool on) { onDisplayOptionClicked(state, option, on); });
         QObject::connect(caption, &PressLabel::leftButtonPressed, &window,
                          [&state, option] { onDisplayOptionCaptionPressed(state, option); });
     }
@@ -114,8 +110,11 @@ void bindPictures(WindowState& state, MainWindow& window)
 
 void bindSheets(WindowState& state, MainWindow& window)
 {
+    QComboBox* sizes = window.sheetSizeList;
+    QObject::connect(sizes, &QComboBox::currentIndexChanged, &window,
+                     [&state, sizes](int index) { onSheetSizeChosen(state, sizes->itemData(index).toInt()); });
     QObject::connect(window.printButton, &PictureBox::leftButtonPressed, &window,
-                     [&state] { printMonthSheets(state); });
+                     [&state] { onPrintButtonPressed(state); });
 }
 
 } // namespace

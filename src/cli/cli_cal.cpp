@@ -4,7 +4,7 @@
 #include "cli_display_width.h"
 #include "cli_official_days.h"
 #include "cli_terminal_style.h"
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "data/official_days.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"

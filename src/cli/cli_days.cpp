@@ -5,7 +5,7 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_format.h"
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
 #include "engine/lunar_moment.h"

@@ -3,7 +3,7 @@
 
 #include "cli_arguments.h"
 #include "cli_command.h"
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "engine/month_page.h"

@@ -40,11 +40,11 @@ DetailPanel detailPanelOf(DateTime moment, std::int32_t gateYear)
     panel.converted = solarToLunar(moment, panel.convertedLunar) == 1;
     panel.leapMark = isLeapYear(gateYear) ? "闰年" : "";
     panel.momentLine = "公元" + dateTimeText(moment);
-    panel.pillarHeader = " 年    月    日    时";
     panel.tableYear = gateYear >= firstTableYear && gateYear <= lastTableYear;
     if (panel.tableYear)
         panel.signLine = std::string(constellationName(moment)) + "  " + std::string(weekdayName(moment));
     if (gateYear >= firstPillarYear && gateYear <= lastPillarYear) {
+        panel.pillarHeader = " 年    月    日    时";
         panel.pillarLine = pillarLineOf(stemBranchNames(moment));
         panel.zodiac = zodiacAnimal(moment);
         panel.lunarLine = panel.converted ? lunarLineOf(panel.convertedLunar, moment) : std::string{};

@@ -19,15 +19,15 @@ struct DetailPanel {
     std::string leapMark;
     // 公元2024-02-10 10:30:00.
     std::string momentLine;
-    // The column header over the four pillars.
-    std::string pillarHeader;
     // Within the lunar table's years: the sign and the weekday (宝瓶座  星期六),
     // and whether the solar-term box is filled; outside them both are off.
     bool tableYear = false;
     std::string signLine;
-    // Within the pillar years: the pillars (甲辰  丙寅  甲辰  己巳  ), the
-    // zodiac animal and the lunar line (二○二四年 正月 初一 巳时); outside them
-    // all three are empty.
+    // Within the pillar years: the column header over the four pillars, the
+    // pillars (甲辰  丙寅  甲辰  己巳  ), the zodiac animal and the lunar line
+    // (二○二四年 正月 初一 巳时); outside them all four are empty, so that no
+    // header stands over missing pillars.
+    std::string pillarHeader;
     std::string pillarLine;
     std::string zodiac;
     std::string lunarLine;

@@ -12,7 +12,7 @@
 #include "core/calendar_tables.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
-#include "engine/display_options.h"
+#include "core/display_options.h"
 
 // The colour a text is drawn in, by what it means; the drawing side turns it
 // into a colour.

@@ -1,9 +1,6 @@
 #include "panel/keyboard_moves.h"
 
-#include "ui/window_state.h"
-#include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
-#include "panel/date_entry.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -24,8 +21,11 @@ DateTime movedByDays(DateTime day, int days)
     return makeDateTime(parts.year, parts.month, parts.day);
 }
 
-DateTime movedByMonths(DateTime day, int months)
+} // namespace
+
+DateTime dayMonthsAway(DateTime from, int months)
 {
+    const DateTime day = midnightOf(from);
     const DateTimeParts parts = partsOf(day);
     const int monthIndex = parts.year * 12 + (parts.month - 1) + months;
     const int year = monthIndex / 12;
@@ -35,8 +35,6 @@ DateTime movedByMonths(DateTime day, int months)
     // makeDateTime keeps the day within the month: 31 January steps to the end of February.
     return makeDateTime(year, month, parts.day);
 }
-
-} // namespace
 
 std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today)
 {
@@ -51,9 +49,9 @@ std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today)
     case Qt::Key_Down:
         return movedByDays(day, 7);
     case Qt::Key_PageUp:
-        return movedByMonths(day, -1);
+        return dayMonthsAway(day, -1);
     case Qt::Key_PageDown:
-        return movedByMonths(day, 1);
+        return dayMonthsAway(day, 1);
     case Qt::Key_Home:
         return midnightOf(today);
     default:
@@ -61,11 +59,3 @@ std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today)
     }
 }
 
-void onDateCanvasKey(WindowState& state, int key)
-{
-    const DateTime today = state.clock ? state.clock() : currentDateTime();
-    const std::optional<DateTime> target = dayAfterKey(key, state.selectedMoment, today);
-    if (!target)
-        return;
-    showDayInBoxes(state, *target);
-}

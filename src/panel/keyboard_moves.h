@@ -4,8 +4,6 @@
 
 #include <optional>
 
-struct WindowState;
-
 // The keys of the month once the date canvas has the focus: ← and → move the
 // selected day by one, ↑ and ↓ by a week, Page Up and Page Down by a month,
 // Home goes to today.
@@ -15,7 +13,6 @@ struct WindowState;
 // day otherwise; a step outside 0100-01-01 .. 9999-12-31 stays at the edge.
 std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today);
 
-// Moves the selection as `key` says: the boxes take the whole date at once
-// (the Gregorian date in Gregorian input, the lunar date with its leap tick
-// in lunar input), then the panel and the month follow, each once.
-void onDateCanvasKey(WindowState& state, int key);
+// The day `months` months after `from` (before it when negative), 00:00,
+// by the month step of Page Up and Page Down.
+DateTime dayMonthsAway(DateTime from, int months);

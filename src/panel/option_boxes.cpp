@@ -1,9 +1,9 @@
 #include "panel/option_boxes.h"
 
-#include "ui/window_state.h"
+#include "panel/window_show.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
-#include "view/month_grid.h"
+#include "ui/window_state.h"
 
 #include <QCheckBox>
 #include <QToolTip>
@@ -64,9 +64,6 @@ void sayOptionsNotKept(QCheckBox* box, SettingsProblem problem)
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
 }
 
-constexpr DisplayOption everyOption[] = {DisplayOption::StemBranch, DisplayOption::Officer,
-                                         DisplayOption::Mansion};
-
 } // namespace
 
 QCheckBox* optionBox(const WindowState& state, DisplayOption option)
@@ -85,9 +82,7 @@ QCheckBox* optionBox(const WindowState& state, DisplayOption option)
 
 void restoreDisplayOptions(WindowState& state)
 {
-    const SettingsStore settings = settingsOf(state);
-    for (const DisplayOption option : everyOption)
-        optionBox(state, option)->setChecked(isStoredOn(settings, option));
+    state.model.options = storedDisplayOptions(state.settingsFile);
 }
 
 DisplayOptions storedDisplayOptions(const std::string& settingsFile)
@@ -97,23 +92,20 @@ DisplayOptions storedDisplayOptions(const std::string& settingsFile)
             isStoredOn(settings, DisplayOption::Mansion)};
 }
 
-void onDisplayOptionClicked(WindowState& state, DisplayOption option)
+void onDisplayOptionClicked(WindowState& state, DisplayOption option, bool on)
 {
-    repaintSelectedMonth(state);
+    applyEvent(state, OptionSet{option, on});
     if (state.optionsNotKept)
         return;
-    QCheckBox* box = optionBox(state, option);
     const std::optional<SettingsProblem> problem =
-        settingsOf(state).writeInteger(optionKeyPath, valueName(option), box->isChecked() ? 1 : 0);
+        settingsOf(state).writeInteger(optionKeyPath, valueName(option), on ? 1 : 0);
     if (problem) {
         state.optionsNotKept = true;
-        sayOptionsNotKept(box, *problem);
+        sayOptionsNotKept(optionBox(state, option), *problem);
     }
 }
 
 void onDisplayOptionCaptionPressed(WindowState& state, DisplayOption option)
 {
-    QCheckBox* box = optionBox(state, option);
-    box->setChecked(!box->isChecked());
-    onDisplayOptionClicked(state, option);
+    onDisplayOptionClicked(state, option, !optionIsOn(state.model.options, option));
 }

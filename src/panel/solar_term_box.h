@@ -1,23 +1,15 @@
 #pragma once
 
-#include <cstdint>
-
 struct WindowState;
 
 // The solar-term box at the bottom of the window: a term number 1..24 of a
 // Gregorian year (1 立春 .. 22 冬至 from February to December, 23 小寒 and
 // 24 大寒 in January of the same year) and a label with that term's moment
-// and name.
+// and name. The show step puts the term of the selected half-month into it;
+// the user may then look up another.
 
-// Writes the term of the selected moment's half-month into the box, whose
-// change shows its moment, and shows it directly as well.
-void fillSolarTermBox(WindowState& state);
-
-// The box's content changed: shows "moment name" of the term with the box's
-// number. The year is the one typed in Gregorian input; in lunar input, where
-// the year box holds a lunar year, the Gregorian year of the selected moment.
-// The name is that of the term whose moment falls on the moment's own civil
-// day, so that the label never names another term than the one it times.
+// The user changed the box's number: the label times that term of the
+// selected moment's Gregorian year.
 void showSolarTermMoment(WindowState& state);
 
 // The box was left: it shows the number of the term its label times (a typed

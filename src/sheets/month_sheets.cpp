@@ -5,15 +5,9 @@
 #include "sheets/month_sheet_plan.h"
 #include "sheets/sheet_data.h"
 #include "sheets/sheet_output.h"
-#include "ui/box_numbers.h"
-#include "ui/main_window.h"
 #include "ui/message_box.h"
-#include "ui/spin_edit.h"
-#include "ui/window_state.h"
-#include "view/display_options.h"
 #include "view/month_page_drawing.h"
 
-#include <QComboBox>
 #include <QPainter>
 
 namespace {
@@ -49,16 +43,6 @@ std::optional<SheetData> filledSheet(const CalendarTables& tables, const SheetRe
                                  tables, months[page].year, months[page].month, request.options))));
     }
     return sheet;
-}
-
-SheetRequest requestOfTheBoxes(const MainWindow& window)
-{
-    SheetRequest request;
-    request.firstYear = boxInteger(window.yearBox);
-    request.firstMonth = boxInteger(window.monthBox);
-    request.months = window.sheetSizeList->currentData().toInt();
-    request.options = displayOptionsOf(window);
-    return request;
 }
 
 SheetPage sheetPageOf(const SheetData& sheet, const SheetRequest& request)
@@ -108,14 +92,4 @@ SheetOutcome previewMonthSheet(const CalendarTables& tables, const SheetRequest&
         return SheetOutcome::OutputFailed;
     }
     return outcome.printed ? SheetOutcome::Printed : SheetOutcome::NotPrinted;
-}
-
-SheetOutcome printMonthSheets(WindowState& state, QString* outputProblem)
-{
-    MainWindow& window = *state.mainWindow;
-    const SheetRequest request = requestOfTheBoxes(window);
-    if (!state.sheetPdfFile.empty())
-        return writeMonthSheetPdf(state.tables, request, QByteArray::fromStdString(state.sheetPdfFile),
-                                  outputProblem);
-    return previewMonthSheet(state.tables, request, &window);
 }

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-struct WindowState;
 struct CalendarTables;
 class QWidget;
 
@@ -32,9 +31,3 @@ SheetOutcome writeMonthSheetPdf(const CalendarTables& tables, const SheetRequest
 // Opens a modal print preview of the sheet, from which the user prints it or
 // saves it as a PDF. A template that cannot be loaded shows "失败！" instead.
 SheetOutcome previewMonthSheet(const CalendarTables& tables, const SheetRequest& request, QWidget* parent);
-
-// The press handler of the print button (月历制作框): the sheet that the
-// sheet-size list (月组合框) asks for, from the month and year in the boxes
-// and the ticked options, to a print preview or to the state's PDF file. A
-// year box outside 100..9999 or a month box outside 1..12 prints nothing.
-SheetOutcome printMonthSheets(WindowState& state, QString* outputProblem = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display_options.h"
+#include "core/display_options.h"
 
 #include <QPageLayout>
 #include <QString>

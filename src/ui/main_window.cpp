@@ -160,6 +160,8 @@ void MainWindow::buildInfoArea()
     resultBox = new QLineEdit(this);
     place(resultBox, QStringLiteral("结果编辑框"), QRect(12, 119, 150, 18));
     resultBox->setFrame(false);
+    // The pillars are shown, not entered: they can be selected and copied.
+    resultBox->setReadOnly(true);
     QPalette colours = resultBox->palette();
     colours.setColor(QPalette::Text, navy);
     colours.setColor(QPalette::Base, panelGrey);
@@ -287,6 +289,9 @@ void MainWindow::buildTextArea()
     textPanel = new QPlainTextEdit(textFrame);
     place(textPanel, QStringLiteral("编辑框1"), QRect(3, 3, 200, 188));
     textPanel->setFrameShape(QFrame::NoFrame);
+    // The advice is read, selected and copied, never typed over.
+    textPanel->setReadOnly(true);
+    textPanel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     textPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textPanel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The system font of a Chinese desktop, 宋体 9 pt; with a narrow margin the

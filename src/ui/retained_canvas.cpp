@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <algorithm>
@@ -243,6 +244,14 @@ void RetainedCanvas::mousePressEvent(QMouseEvent* event)
     }
     const QPointF position = event->position();
     emit leftButtonPressed(QPoint(qFloor(position.x()), qFloor(position.y())));
+}
+
+void RetainedCanvas::wheelEvent(QWheelEvent* event)
+{
+    const int notches = wheelNotches_.add(event->angleDelta().y());
+    if (notches != 0)
+        emit wheelTurned(notches);
+    event->accept();
 }
 
 void RetainedCanvas::mouseMoveEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/wheel_notches.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
@@ -19,6 +21,7 @@ class QMouseEvent;
 class QPaintEvent;
 class QPainter;
 class QResizeEvent;
+class QWheelEvent;
 
 // A drawing surface that keeps what is drawn on it. Every drawing call paints
 // into a backing image at the screen's device pixel ratio (or a higher one
@@ -104,6 +107,9 @@ signals:
     // A key pressed while the canvas has the focus (a press on a canvas that
     // takes the focus gives it).
     void keyPressed(int key);
+    // The wheel turned by whole notches over the canvas, positive away from
+    // the user.
+    void wheelTurned(int notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +117,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     qreal wantedBackingScale() const;
@@ -128,4 +135,5 @@ private:
     bool fontBold_ = false;
     QFont font_;
     QFontMetrics metrics_{font_};
+    WheelNotches wheelNotches_;
 };

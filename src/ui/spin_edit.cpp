@@ -8,13 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// One notch of a common mouse wheel, in eighths of a degree.
-constexpr int wheelNotch = 120;
-
-} // namespace
-
 SpinEdit::SpinEdit(QWidget* parent)
     : QLineEdit(parent)
 {
@@ -24,7 +17,7 @@ SpinEdit::SpinEdit(QWidget* parent)
     downButton_ = makeSpinButton(Qt::DownArrow, -1);
     upButton_->setObjectName(QStringLiteral("spinUp"));
     downButton_->setObjectName(QStringLiteral("spinDown"));
-    connect(this, &QLineEdit::textChanged, this, &SpinEdit::contentChanged);
+    connect(this, &QLineEdit::textEdited, this, &SpinEdit::contentChanged);
     placeSpinButtons();
 }
 
@@ -44,16 +37,6 @@ void SpinEdit::setSpinMaximum(int maximum)
     setSpinRange(std::min(maximum, spinMinimum_), maximum);
 }
 
-void SpinEdit::setText(const QString& text)
-{
-    // QLineEdit cuts a longer text to the maximum length before comparing.
-    if (text.left(maxLength()) == QLineEdit::text()) {
-        emit contentChanged();
-        return;
-    }
-    QLineEdit::setText(text);
-}
-
 void SpinEdit::stepBy(int steps)
 {
     if (isReadOnly())
@@ -66,6 +49,7 @@ void SpinEdit::stepBy(int steps)
     if (isNumber && next == current)
         return;
     setText(QString::number(next));
+    emit contentChanged();
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event)
@@ -84,10 +68,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
 
 void SpinEdit::wheelEvent(QWheelEvent* event)
 {
-    // Touchpads report fractions of a notch; they add up to whole steps.
-    wheelAngle_ += event->angleDelta().y();
-    const int steps = wheelAngle_ / wheelNotch;
-    wheelAngle_ -= steps * wheelNotch;
+    const int steps = wheelNotches_.add(event->angleDelta().y());
     if (steps != 0)
         stepBy(steps);
     event->accept();

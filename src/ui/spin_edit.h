@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/wheel_notches.h"
+
 #include <QLineEdit>
 #include <QString>
 
@@ -11,8 +13,9 @@ class QWheelEvent;
 // A one-line number box with two small spin buttons inside its right edge.
 // It takes digits only, up to its maximum length. The spin buttons, the Up
 // and Down keys and the mouse wheel step the number within the spin range;
-// typed text may lie outside that range. Every change of the text, typed,
-// spun or written by the program, raises contentChanged at once.
+// typed text may lie outside that range. A change the user makes, typed or
+// spun, raises contentChanged at once; a text the program writes raises
+// nothing, so that showing a number never runs a handler.
 class SpinEdit : public QLineEdit {
     Q_OBJECT
 
@@ -31,14 +34,9 @@ public:
     int spinMinimum() const { return spinMinimum_; }
     int spinMaximum() const { return spinMaximum_; }
 
-    // Writes the text and raises contentChanged once, also when the text is
-    // the same as before: a write by the program counts as a change, as
-    // typing does. (Through a QLineEdit pointer only a real change raises it.)
-    void setText(const QString& text);
-
     // Steps the number by `steps` within the spin range. A number outside the
     // range moves to the nearest limit; text that is no number counts as 0.
-    // At a limit nothing is written.
+    // At a limit nothing is written. A step the box takes is the user's.
     void stepBy(int steps);
 
     QToolButton* upButton() const { return upButton_; }
@@ -60,5 +58,5 @@ private:
     QToolButton* downButton_ = nullptr;
     int spinMinimum_ = 0;
     int spinMaximum_ = 99;
-    int wheelAngle_ = 0;
+    WheelNotches wheelNotches_;
 };

@@ -2,17 +2,31 @@
 
 #include "core/app_state.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 class QWidget;
 class MainWindow;
-class RetainedCanvas;
+
+// What the date canvas shows: a month with its options, the selected day and
+// the day marked as today.
+struct ShownMonth {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    DisplayOptions options;
+    std::int32_t selected = 0;
+    std::int32_t today = 0;
+
+    friend bool operator==(const ShownMonth&, const ShownMonth&) = default;
+};
 
 // The program's state with the window that shows it: every handler of the
 // window gets this, and reaches the controls through it, while the state
 // itself stays free of widgets for the layers below.
 struct WindowState : AppState {
-    // The skinned frame.
-    QWidget* framedWindow = nullptr;
-    RetainedCanvas* frameCanvas = nullptr;
+    // The first window the skinned frame painted: only it has a minimise
+    // button.
     QWidget* mainFramedWindow = nullptr;
 
     // The window with every control.
@@ -21,4 +35,15 @@ struct WindowState : AppState {
     // The display options could not be stored: they last until the program
     // ends, and a click neither tries again nor says so again.
     bool optionsNotKept = false;
+
+    // The advice the show step last put into the text panel (编辑框1), which
+    // the about text and the pictures' greetings share: a new advice, or
+    // none, replaces the panel's text, and an unchanged one leaves the
+    // greeting a picture wrote.
+    std::string shownAdvice;
+
+    // The month the show step last painted, painted again only when it
+    // changes: an option stored or a sheet size chosen leaves the canvas as
+    // it is.
+    std::optional<ShownMonth> shownMonth;
 };

@@ -1,10 +1,8 @@
 #include "view/canvas_header.h"
 
-#include "ui/window_state.h"
 #include "engine/date_time_text.h"
 #include "engine/month_page.h"
 #include "ui/calendar_colors.h"
-#include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 
 namespace {
@@ -74,9 +72,11 @@ CellSize cellSizeOf(int canvasWidth, int canvasHeight, int headerHeight, int col
     return {canvasWidth / columns, (canvasHeight - headerHeight) / rows};
 }
 
-PageLayout windowPageLayout(const WindowState& state, int canvasWidth)
+PageLayout windowPageLayout(int width, int height)
 {
-    return {canvasWidth, state.headerHeight, state.gridColumns, state.gridRows, {state.cellWidth, state.cellHeight}};
+    constexpr int columns = 7;
+    constexpr int rows = 6;
+    return {width, bandHeight, columns, rows, cellSizeOf(width, height, bandHeight, columns, rows)};
 }
 
 PageLayout sheetPageLayout(int width, int height)
@@ -103,12 +103,7 @@ CanvasDrawing canvasHeaderDrawing(const PageLayout& layout, const MonthPage* tit
     return drawing;
 }
 
-void paintCanvasHeader(WindowState& state)
+void paintCanvasHeader(RetainedCanvas& canvas)
 {
-    RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
-    const CellSize cell =
-        cellSizeOf(canvas.width(), canvas.height(), state.headerHeight, state.gridColumns, state.gridRows);
-    state.cellWidth = cell.width;
-    state.cellHeight = cell.height;
-    paintDrawing(canvas, canvasHeaderDrawing(windowPageLayout(state, canvas.width())));
+    paintDrawing(canvas, canvasHeaderDrawing(windowPageLayout(canvas.width(), canvas.height())));
 }

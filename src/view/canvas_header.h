@@ -2,7 +2,7 @@
 
 #include "view/canvas_drawing.h"
 
-struct WindowState;
+class RetainedCanvas;
 struct MonthPage;
 
 // The fixed parts of the date canvas: the weekday band, the grid lines of the
@@ -30,8 +30,9 @@ struct PageLayout {
     CellSize cell;
 };
 
-// The window's canvas: the weekday band alone above the cells.
-PageLayout windowPageLayout(const WindowState& state, int canvasWidth);
+// The window's canvas, `width` x `height`: the weekday band alone above the
+// cells.
+PageLayout windowPageLayout(int width, int height);
 
 // A page of a printed sheet, `width` x `height`: a title band above the
 // weekday band.
@@ -41,7 +42,6 @@ PageLayout sheetPageLayout(int width, int height);
 // band of that month above the weekday band.
 CanvasDrawing canvasHeaderDrawing(const PageLayout& layout, const MonthPage* titled = nullptr);
 
-// Fixes cellWidth and cellHeight from the date canvas's size and draws the
-// header over what the canvas holds. The grid lines stay silver in the pen,
-// which the outline of a highlighted cell uses.
-void paintCanvasHeader(WindowState& state);
+// Draws the header and grid lines of the window's layout over what the date
+// canvas holds.
+void paintCanvasHeader(RetainedCanvas& canvas);

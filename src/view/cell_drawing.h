@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display_options.h"
+#include "core/display_options.h"
 #include "engine/month_page.h"
 #include "view/canvas_drawing.h"
 

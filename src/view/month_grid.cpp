@@ -1,53 +1,53 @@
 #include "view/month_grid.h"
 
-#include "ui/window_state.h"
-#include "data/official_month_page.h"
 #include "engine/date_time_parts.h"
-#include "ui/main_window.h"
 #include "ui/retained_canvas.h"
-#include "view/display_options.h"
+#include "view/canvas_header.h"
+#include "view/cell_drawing.h"
 #include "view/month_page_drawing.h"
 #include "view/spoken_month.h"
 
 namespace {
 
-constexpr int gridCells = 42;
-
-} // namespace
-
-void clearDayGrid(WindowState& state)
+// Inside the cell's grid lines, two lines in the highlight's colour: the day
+// stands out without looking selected.
+CanvasDrawing todayFrame(const CellPlace& place)
 {
-    RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
-    for (int cell = 0; cell < gridCells; ++cell) {
-        const int column = cell % state.gridColumns;
-        const int row = cell / state.gridColumns;
-        canvas.clearRect(column * state.cellWidth + 1, row * state.cellHeight + state.headerHeight + 1,
-                         state.cellWidth - 1, state.cellHeight - 1);
+    CanvasDrawing frame;
+    for (int inset = 2; inset <= 3; ++inset) {
+        const int left = place.x0 + inset;
+        const int top = place.y0 + inset;
+        const int right = place.x0 + place.width - inset;
+        const int bottom = place.y0 + place.height - inset;
+        frame.push_back(LineItem{{left, top}, {right, top}, highlightFill});
+        frame.push_back(LineItem{{right, top}, {right, bottom}, highlightFill});
+        frame.push_back(LineItem{{right, bottom}, {left, bottom}, highlightFill});
+        frame.push_back(LineItem{{left, bottom}, {left, top}, highlightFill});
+    }
+    return frame;
+}
+
+void clearCells(RetainedCanvas& canvas, const PageLayout& layout)
+{
+    for (int cell = 0; cell < layout.columns * layout.rows; ++cell) {
+        const int column = cell % layout.columns;
+        const int row = cell / layout.columns;
+        canvas.clearRect(column * layout.cell.width + 1, row * layout.cell.height + layout.headerHeight + 1,
+                         layout.cell.width - 1, layout.cell.height - 1);
     }
 }
 
-CellPlace dayCellPlace(const WindowState& state, std::int32_t firstWeekday, std::int32_t day)
-{
-    return dayCellPlace(firstWeekday, day, state.gridColumns, state.headerHeight, state.cellWidth,
-                        state.cellHeight);
-}
+} // namespace
 
-void repaintSelectedMonth(WindowState& state)
+void paintMonthView(RetainedCanvas& canvas, const MonthPage& page, std::int32_t selected, std::int32_t today)
 {
-    clearDayGrid(state);
-    paintMonth(state, yearOf(state.selectedMoment), monthOf(state.selectedMoment),
-               dayOf(state.selectedMoment));
-}
-
-void paintMonth(WindowState& state, std::int32_t year, std::int32_t month, std::int32_t chosen)
-{
-    state.viewYear = year;
-    state.viewMonth = month;
-    state.selectedDay = chosen;
-    RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
-    const MonthPage page =
-        withOfficialDays(monthPage(state.tables, year, month, displayOptionsOf(*state.mainWindow)));
-    const PageLayout layout = windowPageLayout(state, canvas.width());
-    paintDrawings(canvas, dayCellsDrawing(page, layout, chosen));
-    announceMonthView(canvas, page, layout, chosen, 0);
+    const PageLayout layout = windowPageLayout(canvas.width(), canvas.height());
+    clearCells(canvas, layout);
+    paintDrawings(canvas, dayCellsDrawing(page, layout, selected));
+    announceMonthView(canvas, page, layout, selected, today);
+    if (page.cellOfDay(today) == nullptr)
+        return;
+    const CellPlace place = dayCellPlace(blankCellsBeforeFirst(page.year, page.month), today, layout.columns,
+                                         layout.headerHeight, layout.cell.width, layout.cell.height);
+    paintDrawing(canvas, todayFrame(place), cellInside(place));
 }

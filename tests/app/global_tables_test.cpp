@@ -19,12 +19,10 @@ WindowState usedState()
 {
     WindowState state;
     const std::string longText(200, 'x');
-    state.titleText = longText;
     state.settingsFile = longText;
-    state.convertedLunar = LunarDate{2000, 1, 1, true};
-    state.selectedMoment = 36526;
-    state.viewYear = 2000;
-    state.entryHandlersMuted = 1;
+    state.shownAdvice = longText;
+    state.model.selectedMoment = 36526;
+    state.model.options.officer = true;
     state.tables.MonthBranchTable.at(12) = longText;
     state.tables.DayOfficerTable.at(1) = "建";
     state.tables.OfficerAdviceTable.at(6) = longText;
@@ -59,11 +57,10 @@ TEST(GlobalTablesTest, ReleaseEmptiesEveryTextAndTable)
     releaseGlobals(state);
 
     expectEveryTableEmpty(state);
-    EXPECT_TRUE(state.titleText.empty());
-    EXPECT_LT(state.titleText.capacity(), 200u) << "the text's storage is given back";
     EXPECT_TRUE(state.settingsFile.empty());
-    EXPECT_EQ(state.convertedLunar, LunarDate{});
-    EXPECT_EQ(state.selectedMoment, 0);
+    EXPECT_LT(state.settingsFile.capacity(), 200u) << "the text's storage is given back";
+    EXPECT_TRUE(state.shownAdvice.empty());
+    EXPECT_EQ(state.model, WindowModel{});
 }
 
 } // namespace

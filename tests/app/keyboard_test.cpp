@@ -7,6 +7,7 @@
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +39,16 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(active); }
 
+    // The selected day, when the grid highlights it and nothing else; else 0.
+    int selectedDay() const
+    {
+        const DateTimeParts day = partsOf(state.model.selectedMoment);
+        const std::vector<int> lit = WindowDriver(*window).cellsFilled(QColor(180, 180, 255));
+        return lit == std::vector<int>{WindowDriver::cellOf(day.year, day.month, day.day)} ? day.day : 0;
+    }
+    int viewYear() const { return yearOf(state.model.selectedMoment); }
+    int viewMonth() const { return monthOf(state.model.selectedMoment); }
+
     // The middle of the cell of day `day` of December 2026, whose 1st is a Tuesday.
     static QPoint decemberDay(int day)
     {
@@ -63,13 +74,13 @@ TEST_F(KeyboardTest, RightOnTheLastDayShowsTheNextMonthWithItsFirstHighlighted)
 {
     QTest::mouseClick(canvas, Qt::LeftButton, {}, decemberDay(31));
     ASSERT_TRUE(canvas->hasFocus());
-    ASSERT_EQ(state.selectedDay, 31);
+    ASSERT_EQ(selectedDay(), 31);
 
     QTest::keyClick(canvas, Qt::Key_Right);
     expectBoxes("2027", "1", "1");
-    EXPECT_EQ(state.viewYear, 2027);
-    EXPECT_EQ(state.viewMonth, 1);
-    EXPECT_EQ(state.selectedDay, 1);
+    EXPECT_EQ(viewYear(), 2027);
+    EXPECT_EQ(viewMonth(), 1);
+    EXPECT_EQ(selectedDay(), 1);
     EXPECT_EQ(window->label1->text(), QStringLiteral("公元2027-01-01 03:07:00"));
 }
 
@@ -77,16 +88,16 @@ TEST_F(KeyboardTest, ArrowsAndPagesMoveTheHighlightAndHomeReturnsToToday)
 {
     QTest::mouseClick(canvas, Qt::LeftButton, {}, decemberDay(12));
     QTest::keyClick(canvas, Qt::Key_Down);
-    EXPECT_EQ(state.selectedDay, 19);
+    EXPECT_EQ(selectedDay(), 19);
     QTest::keyClick(canvas, Qt::Key_Left);
-    EXPECT_EQ(state.selectedDay, 18);
+    EXPECT_EQ(selectedDay(), 18);
     QTest::keyClick(canvas, Qt::Key_PageUp);
     expectBoxes("2026", "11", "18");
-    EXPECT_EQ(state.viewMonth, 11);
+    EXPECT_EQ(viewMonth(), 11);
     QTest::keyClick(canvas, Qt::Key_Home);
     expectBoxes("2026", "12", "12");
-    EXPECT_EQ(state.selectedDay, 12);
-    EXPECT_EQ(state.viewMonth, 12);
+    EXPECT_EQ(selectedDay(), 12);
+    EXPECT_EQ(viewMonth(), 12);
 }
 
 TEST_F(KeyboardTest, KeysTypedIntoTheYearBoxStillEditTheYear)
@@ -99,7 +110,7 @@ TEST_F(KeyboardTest, KeysTypedIntoTheYearBoxStillEditTheYear)
     QTest::keyClicks(window->yearBox, QStringLiteral("9"));
     QTest::keyClick(window->yearBox, Qt::Key_Left);
     expectBoxes("2029", "12", "20");
-    EXPECT_EQ(state.viewYear, 2029);
+    EXPECT_EQ(viewYear(), 2029);
 }
 
 TEST_F(KeyboardTest, TheOutlineShowsWhileTheMonthHasTheKeys)
@@ -162,9 +173,9 @@ TEST_F(KeyboardTest, InLunarInputKeysLandOnTheDayTheyName)
             std::to_string(c.to.day);
         expectBoxes(c.year, c.month, c.day);
         EXPECT_EQ(window->leapMonthBox->isChecked(), c.leap) << to;
-        EXPECT_EQ(state.selectedMoment, makeDateTime(c.to.year, c.to.month, c.to.day, 3, 7)) << to;
-        EXPECT_EQ(state.viewMonth, c.to.month) << to;
-        EXPECT_EQ(state.selectedDay, c.to.day) << to;
+        EXPECT_EQ(state.model.selectedMoment, makeDateTime(c.to.year, c.to.month, c.to.day, 3, 7)) << to;
+        EXPECT_EQ(viewMonth(), c.to.month) << to;
+        EXPECT_EQ(selectedDay(), c.to.day) << to;
     }
 }
 
@@ -177,7 +188,7 @@ TEST_F(KeyboardTest, HomeFromAnotherYearLandsOnTodaysLeapDay)
     typeInto(window->dayBox, 15);
     QTest::keyClick(canvas, Qt::Key_Home);
     expectBoxes("2024", "2", "29");
-    EXPECT_EQ(state.selectedDay, 29);
+    EXPECT_EQ(selectedDay(), 29);
     EXPECT_EQ(window->label1->text(), QStringLiteral("公元2024-02-29 03:07:00"));
 }
 

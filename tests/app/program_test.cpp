@@ -5,6 +5,8 @@
 #include "once_the_loop_runs.h"
 #include "ui/main_window.h"
 
+#include <QLabel>
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +44,7 @@ protected:
 
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheRunWithCodeZeroAndOneRelease)
 {
-    state.titleText = "left over";
+    state.sheetPdfFile = "left over";
     bool windowWasShown = false;
     onceTheLoopRuns([&] {
         ASSERT_NE(state.mainWindow, nullptr);
@@ -56,7 +58,7 @@ TEST_F(ProgramTest, ClosingTheMainWindowEndsTheRunWithCodeZeroAndOneRelease)
     EXPECT_EQ(releases, 1);
     EXPECT_FALSE(releasedWhileWindowAlive);
     EXPECT_EQ(state.mainWindow, nullptr);
-    EXPECT_TRUE(state.titleText.empty());
+    EXPECT_TRUE(state.sheetPdfFile.empty());
 }
 
 TEST_F(ProgramTest, LoopEndedAnotherWayStillReleasesOnceAndClosesTheWindow)
@@ -75,10 +77,8 @@ TEST_F(ProgramTest, OpensOnTheMonthOfItsClockWithFreshTables)
     std::string firstRow;
     onceTheLoopRuns([&] {
         firstRow = state.tables.LunarYearTable.at(1);
-        EXPECT_EQ(state.viewYear, 2031);
-        EXPECT_EQ(state.viewMonth, 7);
-        EXPECT_EQ(state.selectedDay, 9);
-        EXPECT_EQ(state.entryHandlersMuted, 0);
+        EXPECT_EQ(state.model.selectedMoment, makeDateTime(2031, 7, 9, 16, 45));
+        EXPECT_EQ(state.mainWindow->label1->text(), QStringLiteral("公元2031-07-09 16:45:00"));
         state.mainWindow->close();
     });
     runCountingReleases();

@@ -7,12 +7,14 @@
 #include "app/window_events.h"
 #include "ui/window_state.h"
 #include "engine/date_time_parts.h"
+#include "engine/date_time_text.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/settings_store.h"
 #include "ui/spin_edit.h"
+#include "view/canvas_header.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,15 +175,16 @@ private:
         return std::string(up ? "spin up " : "spin down ") + box->objectName().toStdString();
     }
 
+    // Over a box, or over the month, which it steps by months.
     std::string turnWheel()
     {
-        SpinEdit* box = someBox();
+        QWidget* target = pick(7) == 0 ? static_cast<QWidget*>(window_->dateCanvas) : someBox();
         const int angle = pick(2) == 0 ? 120 : -120;
-        const QPointF inside(5, 5);
-        QWheelEvent wheel(inside, box->mapToGlobal(inside), {}, {0, angle}, Qt::NoButton, Qt::NoModifier,
+        const QPointF inside(5, 35);
+        QWheelEvent wheel(inside, target->mapToGlobal(inside), {}, {0, angle}, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(box, &wheel);
-        return "wheel " + std::to_string(angle) + " on " + box->objectName().toStdString();
+        QApplication::sendEvent(target, &wheel);
+        return "wheel " + std::to_string(angle) + " on " + target->objectName().toStdString();
     }
 
     std::string clickModeControl()
@@ -221,26 +224,26 @@ private:
         return "month key " + std::to_string(key);
     }
 
-    // At most one cell carries the highlight, and it is the selected day's.
+    // Exactly one cell carries the highlight, the selected day's, and the
+    // panel names the selected moment.
     std::string highlightIsTheSelectedDay() const
     {
         const QImage canvas = window_->dateCanvas->snapshot(1.0);
-        const int firstCell = weekdayOf(makeDateTime(state_.viewYear, state_.viewMonth, 1)) - 1;
-        const bool dayShown =
-            state_.selectedDay >= 1 && state_.selectedDay <= daysInMonth(state_.viewYear, state_.viewMonth);
-        const int selectedCell = dayShown ? firstCell + state_.selectedDay - 1 : -1;
+        const DateTimeParts selected = partsOf(state_.model.selectedMoment);
+        const int selectedCell = blankCellsBeforeFirst(selected.year, selected.month) + selected.day - 1;
+        const PageLayout page = windowPageLayout(window_->dateCanvas->width(), window_->dateCanvas->height());
+        const std::string selectedText = dateTimeText(state_.model.selectedMoment);
         for (int cell = 0; cell < 42; ++cell) {
-            const QPoint quiet((cell % 7) * state_.cellWidth + state_.cellWidth - 3,
-                               state_.headerHeight + (cell / 7) * state_.cellHeight + state_.cellHeight - 3);
+            const QPoint quiet((cell % 7) * page.cell.width + page.cell.width - 5,
+                               page.headerHeight + (cell / 7) * page.cell.height + page.cell.height - 5);
             const bool lit = QColor(canvas.pixel(quiet)) == highlight;
-            if (lit && cell != selectedCell)
-                return "cell " + std::to_string(cell) + " is highlighted, the selected day is " +
-                    std::to_string(state_.selectedDay) + " of " + std::to_string(state_.viewYear) + "-" +
-                    std::to_string(state_.viewMonth) + ", the selected moment " +
-                    std::to_string(yearOf(state_.selectedMoment)) + "-" +
-                    std::to_string(monthOf(state_.selectedMoment)) + "-" +
-                    std::to_string(dayOf(state_.selectedMoment));
+            if (lit != (cell == selectedCell))
+                return "cell " + std::to_string(cell) + (lit ? " is" : " is not") + " highlighted, the selected moment is " +
+                    selectedText;
         }
+        if (window_->label1->text().toStdString() != "公元" + selectedText)
+            return "the panel reads " + window_->label1->text().toStdString() + ", the selected moment is " +
+                selectedText;
         return {};
     }
 
@@ -313,8 +316,10 @@ TEST(RandomUse, TheWindowKeepsItsInvariantsThroughRandomUse)
     const unsigned seed = seedOfRun();
     RandomUse use(seed);
     std::vector<std::string> actions;
+    // A sheet takes longer than a hundred other actions: a few are printed.
+    constexpr int sheetEvery = VARNADEL_RANDOM_ACTIONS / 4;
     for (int i = 1; i <= VARNADEL_RANDOM_ACTIONS; ++i) {
-        actions.push_back(i % 300 == 0 ? use.printSheet() : use.act());
+        actions.push_back(i % sheetEvery == 0 ? use.printSheet() : use.act());
         const std::string broken = use.brokenInvariant();
         ASSERT_TRUE(broken.empty()) << broken << "\n" << replayNote(seed, actions);
     }

@@ -4,6 +4,7 @@
 
 #include "app/frame_picture.h"
 #include "started_window.h"
+#include "view/canvas_header.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 
@@ -37,9 +38,9 @@ TEST_F(ScaledWindowTest, KeepsItsSizeAndTheMonthGridsCells)
     EXPECT_EQ(window->dateCanvas->geometry(), QRect(8, 148, 421, 345));
     // The cells are measured from the canvas and the header's text; a metric
     // rounded otherwise at this scale would shift every day of the month.
-    EXPECT_EQ(state.cellWidth, 60);
-    EXPECT_EQ(state.cellHeight, 52);
-    EXPECT_EQ(state.headerHeight, 30);
+    const PageLayout page = windowPageLayout(window->dateCanvas->width(), window->dateCanvas->height());
+    EXPECT_EQ(page.cell, (CellSize{60, 52}));
+    EXPECT_EQ(page.headerHeight, 30);
 }
 
 TEST_F(ScaledWindowTest, CanvasesDrawAtTheScreensPixelRatioAndShowItUnchanged)

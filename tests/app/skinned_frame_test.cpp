@@ -68,8 +68,6 @@ TEST_F(SkinnedFrameTest, StretchesTheCanvasBeneathEveryOtherControl)
             lowest = static_cast<QWidget*>(child);
     EXPECT_EQ(lowest, canvas);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(state.framedWindow, window.get());
-    EXPECT_EQ(state.frameCanvas, canvas);
     EXPECT_EQ(state.mainFramedWindow, window.get());
 }
 
@@ -199,13 +197,6 @@ TEST_F(SkinnedFrameTest, PressBetweenTheBandAndTheButtonsOnlyRedrawsTheMinimiseF
     EXPECT_FALSE(window->isMinimized());
 }
 
-TEST_F(SkinnedFrameTest, PointerLeavingTheDateCanvasEndsThePointerSelection)
-{
-    state.pointerSelection = 1;
-    movePointerTo(300, 20);
-    EXPECT_EQ(state.pointerSelection, 0);
-}
-
 TEST_F(SkinnedFrameTest, OnlyTheMainWindowGetsTheMinimiseButton)
 {
     QWidget other;
@@ -214,7 +205,6 @@ TEST_F(SkinnedFrameTest, OnlyTheMainWindowGetsTheMinimiseButton)
     other.show();
     paintWindowFrame(state, &other, otherCanvas, {});
     EXPECT_EQ(state.mainFramedWindow, window.get());
-    EXPECT_EQ(state.framedWindow, &other);
     const QImage face =
         otherCanvas->snapshot(1.0).copy(256, 10, 20, 21).convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(face, picture(QStringLiteral("MinimiseButton")));
@@ -272,7 +262,6 @@ TEST_P(FrameSizeTest, RefusesAWindowOf160By40OrLess)
         EXPECT_EQ(shown.icon, QMessageBox::Information);
         EXPECT_TRUE(shown.windowGone) << "the window goes before the message shows";
         EXPECT_TRUE(window.isNull());
-        EXPECT_EQ(state.framedWindow, nullptr);
         EXPECT_EQ(state.mainFramedWindow, nullptr);
     } else {
         EXPECT_TRUE(shown.text.isEmpty());

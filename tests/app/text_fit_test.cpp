@@ -1,7 +1,7 @@
 // Every text a control can show fits the control, measured in the font in
 // force, at the scale the process runs at (QT_SCALE_FACTOR 1 and 2).
 
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "engine/month_page.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_month_name.h"
@@ -103,8 +103,8 @@ TEST_F(TextFitTest, ThePanelsOwnTextsFitAsWritten)
     QTest::mouseClick(window->lunarRadio, Qt::LeftButton);
     retype(window->yearBox, QStringLiteral("2033"));
     retype(window->monthBox, QStringLiteral("11"));
-    window->leapMonthBox->setChecked(true);
     retype(window->dayBox, QStringLiteral("1"));
+    QTest::mouseClick(window->leapMonthBox, Qt::LeftButton, {}, QPoint(6, 6));
     retype(window->hourBox, QStringLiteral("1"));
     ASSERT_EQ(window->label2->text(), QStringLiteral("二○三三年 闰冬月 初一 丑时"));
     expectLabelHolds(control<FittingLabel>("标签2"), window->label2->text());

@@ -8,7 +8,6 @@ namespace {
 
 // The main window where its definition puts it: 650 x 545 at (50, 50).
 const QRect mainWindow(50, 50, 650, 545);
-const QRect dateCanvas(8, 148, 421, 345);
 
 // A point given relative to the window's top-left corner.
 QPoint atWindow(int x, int y)
@@ -73,31 +72,5 @@ TEST(TitleBarGeometry, PlacesTheFacesAtTheRightEndOfTheCanvas)
     EXPECT_EQ(closeButtonFace(650), QRect(626, 10, 20, 21));
     EXPECT_EQ(minimiseButtonFace(650), QRect(606, 10, 20, 21));
 }
-
-struct CanvasCase {
-    int x;
-    int y;
-    bool outside;
-};
-
-void PrintTo(const CanvasCase& c, std::ostream* os)
-{
-    *os << "pointer at " << c.x << "," << c.y;
-}
-
-class DateCanvasExitTest : public ::testing::TestWithParam<CanvasCase> { };
-
-TEST_P(DateCanvasExitTest, TellsWhenThePointerHasLeftTheDateCanvas)
-{
-    const CanvasCase c = GetParam();
-    EXPECT_EQ(outsideDateCanvas(atWindow(c.x, c.y), mainWindow, dateCanvas), c.outside);
-}
-
-// The canvas spans x 8..429 and y 148..493; its far lines still count as inside.
-INSTANTIATE_TEST_SUITE_P(MainWindowDateCanvas, DateCanvasExitTest,
-                         ::testing::Values(CanvasCase{200, 300, false}, CanvasCase{8, 148, false},
-                                           CanvasCase{429, 493, false}, CanvasCase{7, 300, true},
-                                           CanvasCase{430, 300, true}, CanvasCase{200, 147, true},
-                                           CanvasCase{200, 494, true}, CanvasCase{600, 20, true}));
 
 } // namespace

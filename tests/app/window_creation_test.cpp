@@ -59,12 +59,7 @@ TEST_F(WindowCreationTest, FillsTheBoxesWithTheClocksMomentAndPaintsItsMonth)
     EXPECT_EQ(window->dayBox->text(), QStringLiteral("12"));
     EXPECT_EQ(window->hourBox->text(), QStringLiteral("3"));
     EXPECT_EQ(window->minuteBox->text(), QStringLiteral("7"));
-    EXPECT_EQ(state.viewYear, 2026);
-    EXPECT_EQ(state.viewMonth, 12);
-    EXPECT_EQ(state.selectedDay, 12);
-    EXPECT_EQ(state.cellWidth, 60);
-    EXPECT_EQ(state.entryHandlersMuted, 0);
-    EXPECT_EQ(state.pointerSelection, 0);
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2026, 12, 12, 3, 7)) << "to the minute, as the boxes";
     // December 2026 begins on a Tuesday: the 12th is the Saturday of the second row.
     const QImage canvas = window->dateCanvas->snapshot(1.0);
     EXPECT_EQ(QColor(canvas.pixel(6 * 60 + 57, 30 + 52 + 49)), QColor(180, 180, 255));

@@ -36,7 +36,6 @@ protected:
 
 TEST_F(WindowEventsTest, LogoPressWritesTheTitleAndTheCurrentDateTime)
 {
-    state.titleText = "VarnadelV3.9-绿色特别版 测试";
     window->show();
     auto* panel = control<QPlainTextEdit>(QStringLiteral("编辑框1"));
     panel->setPlainText(QStringLiteral("宜：祭祀\n忌：动土"));
@@ -46,7 +45,7 @@ TEST_F(WindowEventsTest, LogoPressWritesTheTitleAndTheCurrentDateTime)
 
     const QStringList lines = textPanel().split('\n');
     ASSERT_EQ(lines.size(), 2) << textPanel().toStdString();
-    EXPECT_EQ(lines.at(0), QString::fromStdString(state.titleText));
+    EXPECT_EQ(lines.at(0), QStringLiteral("VarnadelV3.9-绿色特别版 https://varnadel.example.com"));
     // The clock may tick during the press; the text is one of the moments around it.
     EXPECT_GE(lines.at(1), before);
     EXPECT_LE(lines.at(1), after);
@@ -61,7 +60,6 @@ TEST_F(WindowEventsTest, WordmarkPressWritesTheGreetingAndNothingElse)
     QTest::mouseClick(control(QStringLiteral("图片框2")), Qt::LeftButton);
     EXPECT_EQ(textPanel(), QStringLiteral("欢迎访问 https://varnadel.example.com"));
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("年编辑框"))->text(), yearBefore);
-    EXPECT_TRUE(state.titleText.empty());
 }
 
 } // namespace

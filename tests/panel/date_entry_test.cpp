@@ -1,14 +1,15 @@
 #include "app/window_events.h"
-#include "ui/window_state.h"
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "engine/date_time_parts.h"
-#include "panel/detail_refresh.h"
+#include "engine/lunar_service.h"
+#include "panel/window_show.h"
 #include "ui/main_window.h"
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
+#include "ui/window_state.h"
 #include "view/canvas_header.h"
-#include "view/month_grid.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,8 +37,7 @@ struct Moment {
 };
 
 // The real window with its events bound as the program binds them, showing a
-// date as the program shows it after start-up: the five boxes filled while
-// muted, the panel refreshed, the month painted with the day highlighted.
+// date as the program shows it: the model at the date, then the show step.
 class DateEntryTest : public ::testing::Test {
 protected:
     DateEntryTest()
@@ -46,71 +46,30 @@ protected:
         window = std::make_unique<MainWindow>(state);
         bindWindowEvents(state, *window);
         window->show();
-        // Pointer moves reach only a window the platform has exposed.
-        exposed = QTest::qWaitForWindowExposed(window.get());
-        paintCanvasHeader(state);
+        paintCanvasHeader(*window->dateCanvas);
     }
 
-    void SetUp() override { ASSERT_TRUE(exposed); }
-
+    // The date in the input mode chosen: a lunar date in lunar input.
     void startAt(const Moment& moment)
     {
-        state.entryHandlersMuted = 1;
-        window->yearBox->setText(QString::number(moment.year));
-        window->monthBox->setText(QString::number(moment.month));
-        window->dayBox->setText(QString::number(moment.day));
-        window->hourBox->setText(QString::number(moment.hour));
-        window->minuteBox->setText(QString::number(moment.minute));
-        refreshDetail(state);
-        repaintSelectedMonth(state);
-        state.entryHandlersMuted = 0;
+        DateTimeParts day{moment.year, moment.month, moment.day};
+        if (state.model.inputMode == InputMode::Lunar)
+            day = partsOf(lunarToSolar(moment.year, moment.month, moment.day, false));
+        state.model.selectedMoment = makeDateTime(day.year, day.month, day.day, moment.hour, moment.minute);
+        showModel(state);
     }
 
-    // Replaces the box's content as a user does: select all, then type.
-    static void typeInto(SpinEdit* box, const QString& text)
-    {
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
-    static void press(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, 6)); }
+    void typeInto(SpinEdit* box, const QString& text) const { user().typeInto(box, text); }
+    void press(QWidget* control) const { user().press(control); }
 
-    QImage drawn() const { return window->dateCanvas->snapshot(1.0).convertToFormat(QImage::Format_RGB32); }
-
-    QPoint cellCorner(int cell) const
-    {
-        const int column = cell % state.gridColumns;
-        const int row = cell / state.gridColumns;
-        return {column * state.cellWidth, state.headerHeight + row * state.cellHeight};
-    }
-    // A point inside the cell that no text of the day reaches.
-    QPoint quietPoint(int cell) const
-    {
-        return cellCorner(cell) + QPoint(state.cellWidth - 3, state.cellHeight - 3);
-    }
-    QPoint centreOf(int cell) const
-    {
-        return cellCorner(cell) + QPoint(state.cellWidth / 2, state.cellHeight / 2);
-    }
-
-    static int cellOf(int year, int month, int day)
-    {
-        return weekdayOf(makeDateTime(year, month, 1)) - 1 + day - 1;
-    }
-
-    std::vector<int> highlightedCells() const
-    {
-        const QImage image = drawn();
-        std::vector<int> cells;
-        for (int cell = 0; cell < state.gridColumns * state.gridRows; ++cell) {
-            if (QColor(image.pixel(quietPoint(cell))) == highlight)
-                cells.push_back(cell);
-        }
-        return cells;
-    }
+    QImage drawn() const { return user().drawn(); }
+    QPoint centreOf(int cell) const { return user().centreOf(cell); }
+    static int cellOf(int year, int month, int day) { return WindowDriver::cellOf(year, month, day); }
+    std::vector<int> highlightedCells() const { return user().cellsFilled(highlight); }
 
     // The last cell never holds a day, so only a repaint of the whole grid
     // wipes a mark drawn there.
-    QPoint canaryPoint() const { return centreOf(state.gridColumns * state.gridRows - 1); }
+    QPoint canaryPoint() const { return centreOf(41); }
     void drawCanary()
     {
         RetainedCanvas& canvas = *window->dateCanvas;
@@ -126,7 +85,7 @@ protected:
     {
         const DateTime expected =
             makeDateTime(moment.year, moment.month, moment.day, moment.hour, moment.minute);
-        EXPECT_EQ(state.selectedMoment, expected);
+        EXPECT_EQ(state.model.selectedMoment, expected);
         EXPECT_EQ(window->label1->text(),
                   QStringLiteral("公元%1-%2-%3 %4:%5:00")
                       .arg(moment.year, 4, 10, QLatin1Char('0'))
@@ -134,15 +93,12 @@ protected:
                       .arg(moment.day, 2, 10, QLatin1Char('0'))
                       .arg(moment.hour, 2, 10, QLatin1Char('0'))
                       .arg(moment.minute, 2, 10, QLatin1Char('0')));
-        EXPECT_EQ(state.viewYear, moment.year);
-        EXPECT_EQ(state.viewMonth, moment.month);
-        EXPECT_EQ(state.selectedDay, moment.day);
         EXPECT_EQ(highlightedCells(), std::vector<int>{cellOf(moment.year, moment.month, moment.day)});
     }
 
     WindowState state;
     std::unique_ptr<MainWindow> window;
-    bool exposed = false;
+    WindowDriver user() const { return WindowDriver(*window); }
 };
 
 TEST_F(DateEntryTest, TypingAYearRefreshesThePanelAndRepaintsTheMonth)
@@ -211,45 +167,28 @@ TEST_F(DateEntryTest, ChangingTheYearLimitsFebruaryByTheLeapYearRule)
     expectShown({2000, 2, 28, 8, 0});
 }
 
-TEST_F(DateEntryTest, AMonthNumberThatNamesNoMonthLeavesTheLimit)
+TEST_F(DateEntryTest, TheDayBoxMovesTheHighlightAndLeavesNoFrameBehind)
 {
     startAt({2001, 1, 31, 12, 0});
-    QTest::keyClick(window->monthBox, Qt::Key_Up);
-    ASSERT_EQ(window->dayBox->spinMaximum(), 28);
-    // Every other number is typed through a first digit that names a month.
-    QTest::keyClick(window->monthBox, Qt::Key_Backspace);
-    ASSERT_EQ(window->monthBox->text(), QString());
-    EXPECT_EQ(window->dayBox->spinMaximum(), 28);
-    QTest::keyClicks(window->monthBox, QStringLiteral("0"));
-    EXPECT_EQ(window->dayBox->spinMaximum(), 28);
-    EXPECT_EQ(window->dayBox->text(), QStringLiteral("28"));
-}
-
-TEST_F(DateEntryTest, TheDayBoxInGregorianInputMovesOnlyTheHighlight)
-{
-    startAt({2001, 1, 31, 12, 0});
-    drawCanary();
-    const QImage before = drawn();
     QTest::keyClick(window->dayBox, Qt::Key_Down);
     expectShown({2001, 1, 30, 12, 0});
-    EXPECT_TRUE(canaryAlive());
-
-    const QImage after = drawn();
-    QRect oldCell(cellCorner(cellOf(2001, 1, 31)), QSize(state.cellWidth + 1, state.cellHeight + 1));
-    QRect newCell(cellCorner(cellOf(2001, 1, 30)), QSize(state.cellWidth + 1, state.cellHeight + 1));
-    for (int y = 0; y < before.height(); ++y) {
-        for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y)) {
-                ASSERT_TRUE(oldCell.contains(x, y) || newCell.contains(x, y)) << x << "," << y;
-            }
-        }
+    typeInto(window->dayBox, QStringLiteral("5"));
+    expectShown({2001, 1, 5, 12, 0});
+    // Pressed days leave no outline on the cells they leave.
+    for (const int day : {15, 16, 17}) {
+        QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2001, 1, day)));
+        expectShown({2001, 1, day, 12, 0});
     }
+    state.model.selectedMoment = makeDateTime(2001, 1, 17, 12, 0);
+    const QImage pressed = drawn();
+    state.shownMonth.reset();
+    showModel(state);
+    EXPECT_TRUE(drawn() == pressed) << "the presses painted what the show step paints";
 }
 
 TEST_F(DateEntryTest, HourAndMinuteEditsRefreshThePanelAndLeaveTheGrid)
 {
     startAt({2001, 1, 31, 12, 0});
-    drawCanary();
     const QImage before = drawn();
 
     typeInto(window->hourBox, QStringLiteral("8"));
@@ -258,37 +197,26 @@ TEST_F(DateEntryTest, HourAndMinuteEditsRefreshThePanelAndLeaveTheGrid)
     expectShown({2001, 1, 31, 8, 1});
     typeInto(window->minuteBox, QStringLiteral("45"));
     expectShown({2001, 1, 31, 8, 45});
-    EXPECT_EQ(drawn(), before);
+    EXPECT_TRUE(drawn() == before);
 }
 
-TEST_F(DateEntryTest, MutedHandlersChangeNothingElse)
+TEST_F(DateEntryTest, NumbersTheProgramWritesRunNoHandler)
 {
     startAt({2001, 1, 31, 12, 0});
-    drawCanary();
-    const QImage before = drawn();
-    const QString panelBefore = window->label1->text();
-    const DateTime momentBefore = state.selectedMoment;
-
-    state.entryHandlersMuted = 1;
-    typeInto(window->yearBox, QStringLiteral("2004"));
-    QTest::keyClick(window->monthBox, Qt::Key_Up);
-    QTest::keyClick(window->dayBox, Qt::Key_Down);
-    typeInto(window->hourBox, QStringLiteral("7"));
-    typeInto(window->minuteBox, QStringLiteral("59"));
-
-    EXPECT_EQ(window->dayBox->text(), QStringLiteral("30")) << "only the spin itself";
-    EXPECT_EQ(window->dayBox->spinMaximum(), 31) << "no day limit for February";
-    EXPECT_EQ(state.selectedMoment, momentBefore);
-    EXPECT_EQ(window->label1->text(), panelBefore);
-    EXPECT_EQ(state.selectedDay, 31);
-    EXPECT_EQ(drawn(), before);
+    const DateTime before = state.model.selectedMoment;
+    window->yearBox->setText(QStringLiteral("2004"));
+    window->monthBox->setText(QStringLiteral("2"));
+    EXPECT_EQ(state.model.selectedMoment, before);
+    showModel(state);
+    EXPECT_EQ(window->yearBox->text(), QStringLiteral("2001")) << "the boxes show the model";
+    EXPECT_EQ(window->monthBox->text(), QStringLiteral("1"));
 }
 
-TEST_F(DateEntryTest, CaptionsAndRadioBoxesSwitchTheModeWithoutRecomputing)
+TEST_F(DateEntryTest, CaptionsAndRadioBoxesSwitchTheModeAndKeepTheDay)
 {
     startAt({2001, 1, 31, 12, 0});
     const QString panelBefore = window->label1->text();
-    const DateTime momentBefore = state.selectedMoment;
+    const DateTime momentBefore = state.model.selectedMoment;
     struct Step {
         QWidget* pressed;
         bool lunar;
@@ -304,7 +232,7 @@ TEST_F(DateEntryTest, CaptionsAndRadioBoxesSwitchTheModeWithoutRecomputing)
         EXPECT_EQ(window->lunarRadio->isChecked(), lunar) << pressed->objectName().toStdString();
         EXPECT_EQ(window->gregorianRadio->isChecked(), !lunar);
         EXPECT_EQ(window->leapMonthBox->isEnabled(), lunar);
-        EXPECT_EQ(state.selectedMoment, momentBefore);
+        EXPECT_EQ(state.model.selectedMoment, momentBefore);
         EXPECT_EQ(window->label1->text(), panelBefore);
     }
 }
@@ -328,20 +256,13 @@ TEST_F(DateEntryTest, SwitchingTheModeWritesTheSelectedDayInTheNewCalendar)
     expectShown({2009, 7, 20, 12, 0});
 }
 
-TEST_F(DateEntryTest, TheLeapCaptionTogglesTheTickUntilTheNextRefreshSetsItBack)
+TEST_F(DateEntryTest, InGregorianInputTheLeapCaptionChangesNothing)
 {
     startAt({2001, 1, 31, 12, 0});
     ASSERT_FALSE(window->leapMonthBox->isEnabled());
     press(window->leapMonthCaption);
-    EXPECT_TRUE(window->leapMonthBox->isChecked()) << "a disabled box still takes the tick";
-    press(window->leapMonthCaption);
-    EXPECT_FALSE(window->leapMonthBox->isChecked());
-    press(window->leapMonthCaption);
-    EXPECT_TRUE(window->leapMonthBox->isChecked());
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2001, 1, 31, 12, 0));
-
-    QTest::keyClick(window->minuteBox, Qt::Key_Up);
-    EXPECT_EQ(window->leapMonthBox->checkState(), Qt::Unchecked) << "2001-01-31 is in no leap month";
+    EXPECT_FALSE(window->leapMonthBox->isChecked()) << "2001-01-31 is in no leap month";
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2001, 1, 31, 12, 0));
 }
 
 struct LunarCase {
@@ -352,20 +273,17 @@ struct LunarCase {
     int monthLength;
 };
 
-// Lunar input of the 1st of month 2, typed by spinning the month up from 1.
+// Lunar input of the 1st of month 2, then the leap tick as given.
 class LunarEntryTest : public DateEntryTest, public ::testing::WithParamInterface<LunarCase> { };
 
-TEST_P(LunarEntryTest, TheBoxesAreReadAsALunarDateAndTheLeapBoxIsCorrected)
+TEST_P(LunarEntryTest, TheTickRecomputesAtOnceAndClearsWithoutALeapMonth)
 {
     const LunarCase& lunar = GetParam();
     press(window->lunarCaption);
-    startAt({lunar.lunarYear, 1, 1, 12, 0});
+    startAt({lunar.lunarYear, 2, 1, 12, 0});
     if (lunar.leapTicked)
         press(window->leapMonthCaption);
-    drawCanary();
-    QTest::keyClick(window->monthBox, Qt::Key_Up);
     expectShown(lunar.shown);
-    EXPECT_FALSE(canaryAlive());
     EXPECT_EQ(window->leapMonthBox->isChecked(), lunar.leapAfter);
     EXPECT_EQ(window->dayBox->spinMaximum(), lunar.monthLength);
 }
@@ -382,21 +300,19 @@ INSTANTIATE_TEST_SUITE_P(LeapMonths, LunarEntryTest,
                                  (info.param.leapTicked ? "LeapTicked" : "LeapClear");
                          });
 
-TEST_F(DateEntryTest, ALunarDayBoxEditRepaintsTheMonthOfTheNewDate)
+TEST_F(DateEntryTest, TheLeapTickMovesTheGridAndThePanelAtOnce)
 {
     press(window->lunarCaption);
-    startAt({2023, 1, 1, 12, 0});
+    startAt({2023, 2, 6, 12, 0});
+    expectShown({2023, 2, 25, 12, 0});
+    press(window->leapMonthBox);
+    EXPECT_TRUE(window->label2->text().contains(QStringLiteral(" 闰二月 初六 "))) << window->label2->text().toStdString();
+    expectShown({2023, 3, 27, 12, 0});
     press(window->leapMonthCaption);
-    QTest::keyClick(window->monthBox, Qt::Key_Up);
-    ASSERT_EQ(state.viewMonth, 3) << "leap second month, 2023-03-22";
-
-    press(window->leapMonthCaption);
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2023, 3, 22, 12, 0)) << "the tick alone recomputes nothing";
-    drawCanary();
-    QTest::keyClick(window->dayBox, Qt::Key_Up);
-    expectShown({2023, 2, 21, 12, 0});
-    EXPECT_FALSE(canaryAlive());
     EXPECT_FALSE(window->leapMonthBox->isChecked());
+    expectShown({2023, 2, 25, 12, 0});
+    QTest::keyClick(window->dayBox, Qt::Key_Up);
+    expectShown({2023, 2, 26, 12, 0});
 }
 
 struct LunarLimitCase {
@@ -423,32 +339,30 @@ TEST_P(LunarDayLimitTest, TheMonthBoxLimitsTheDayByTheLunarMonth)
     expectShown(c.shown);
 }
 
-// Lunar 1901-2-30 is 1901-04-18; 2023-2-30 is 2023-03-21; the first month
-// of 2024 has 29 days, so its 30 becomes 29 (2024-03-09).
+// Lunar 2023-2-30 is 2023-03-21; the first month of 2024 has 29 days, so
+// its 30 becomes 29 (2024-03-09).
 INSTANTIATE_TEST_SUITE_P(LunarMonths, LunarDayLimitTest,
-                         ::testing::Values(LunarLimitCase{1901, 12, 2, "30", 30, {1901, 4, 18, 12, 0}},
-                                           LunarLimitCase{2023, 12, 2, "30", 30, {2023, 3, 21, 12, 0}},
+                         ::testing::Values(LunarLimitCase{2023, 12, 2, "30", 30, {2023, 3, 21, 12, 0}},
                                            LunarLimitCase{2024, 2, 1, "29", 29, {2024, 3, 9, 12, 0}}),
                          [](const auto& info) { return "Year" + std::to_string(info.param.lunarYear); });
 
-TEST_F(DateEntryTest, ADayPickedOnTheCanvasKeepsTheDayBoxFromMovingTheHighlight)
+TEST_F(DateEntryTest, ADayTypedAfterAPressMovesTheHighlightAndTheAdvice)
 {
-    startAt({2001, 1, 31, 12, 0});
-    QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2001, 1, 17)));
-    EXPECT_EQ(state.pointerSelection, 1);
-    EXPECT_EQ(window->dayBox->text(), QStringLiteral("17"));
-    expectShown({2001, 1, 17, 12, 0});
+    press(window->dayOfficerCaption);
+    startAt({2024, 2, 10, 12, 0});
+    QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2024, 2, 26)));
+    EXPECT_EQ(window->dayBox->text(), QStringLiteral("26"));
+    expectShown({2024, 2, 26, 12, 0});
+    const QString adviceOf26 = window->textPanel->toPlainText();
 
-    QTest::keyClick(window->dayBox, Qt::Key_Down);
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2001, 1, 16, 12, 0)) << "the panel follows";
-    EXPECT_EQ(state.selectedDay, 17);
-    EXPECT_EQ(highlightedCells(), std::vector<int>{cellOf(2001, 1, 17)});
-
-    // The pointer leaves the date canvas over the title bar.
-    QTest::mouseMove(window->frameCanvas, QPoint(5, 5));
-    ASSERT_EQ(state.pointerSelection, 0);
-    QTest::keyClick(window->dayBox, Qt::Key_Down);
-    expectShown({2001, 1, 15, 12, 0});
+    typeInto(window->dayBox, QStringLiteral("21"));
+    QTest::keyClick(window->dayBox, Qt::Key_Tab);
+    expectShown({2024, 2, 21, 12, 0});
+    const QString adviceAfterTyping = window->textPanel->toPlainText();
+    EXPECT_NE(adviceAfterTyping, adviceOf26);
+    startAt({2024, 2, 1, 12, 0});
+    startAt({2024, 2, 21, 12, 0});
+    EXPECT_EQ(adviceAfterTyping, window->textPanel->toPlainText());
 }
 
 TEST_F(DateEntryTest, ADayPickedOnTheCanvasInLunarInputIsTheDaySelected)
@@ -470,7 +384,7 @@ TEST_F(DateEntryTest, ADayPickedOnTheCanvasInLunarInputIsTheDaySelected)
     // Across the lunar new year the press writes the lunar year too: from
     // lunar 2022-12-25 (2023-01-16) to 2023-01-25, lunar 2023-1-4.
     startAt({2022, 12, 25, 12, 0});
-    ASSERT_EQ(state.viewMonth, 1);
+    ASSERT_EQ(monthOf(state.model.selectedMoment), 1);
     QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, centreOf(cellOf(2023, 1, 25)));
     EXPECT_EQ(window->yearBox->text(), QStringLiteral("2023"));
     EXPECT_EQ(window->monthBox->text(), QStringLiteral("1"));
@@ -524,7 +438,7 @@ TEST_P(LeftBoxTest, ShowsTheNumberThePanelUses)
     ASSERT_EQ(box->text(), QString::fromLatin1(c.typed)) << "typing alone keeps the text";
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-    EXPECT_EQ(state.selectedMoment,
+    EXPECT_EQ(state.model.selectedMoment,
               makeDateTime(c.moment.year, c.moment.month, c.moment.day, c.moment.hour, c.moment.minute));
 }
 

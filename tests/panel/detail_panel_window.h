@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/window_events.h"
-#include "ui/window_state.h"
-#include "data/calendar_tables.h"
-#include "panel/detail_refresh.h"
+#include "data/calendar_table_builder.h"
+#include "engine/date_time_parts.h"
+#include "engine/lunar_service.h"
+#include "panel/window_show.h"
 #include "ui/main_window.h"
+#include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
+#include "ui/window_state.h"
 #include "view/canvas_header.h"
 
 #include <QCheckBox>
@@ -25,9 +28,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 // The real window with freshly built tables and its events bound as the
-// program binds them. Dates go into the entry boxes while their handlers are
-// muted, as the start-up does, so that each test decides when the panel is
-// refreshed.
+// program binds them; each test selects a moment and shows it.
 class DetailPanelWindow : public ::testing::Test {
 protected:
     DetailPanelWindow()
@@ -36,42 +37,24 @@ protected:
         window = std::make_unique<MainWindow>(state);
         bindWindowEvents(state, *window);
         window->show();
-        paintCanvasHeader(state);
+        paintCanvasHeader(*window->dateCanvas);
     }
 
-    void enterDate(int year, int month, int day, int hour = 12, int minute = 0)
-    {
-        enterTexts(QString::number(year), QString::number(month), QString::number(day), QString::number(hour),
-                   QString::number(minute));
-    }
-
-    void enterTexts(const QString& year, const QString& month, const QString& day, const QString& hour,
-                    const QString& minute)
-    {
-        state.entryHandlersMuted = 1;
-        window->yearBox->setText(year);
-        window->monthBox->setText(month);
-        window->dayBox->setText(day);
-        window->hourBox->setText(hour);
-        window->minuteBox->setText(minute);
-        state.entryHandlersMuted = 0;
-    }
-
-    // Gregorian input of the date, then a refresh.
+    // Gregorian input of the date, then the show step.
     void showGregorian(int year, int month, int day, int hour = 12, int minute = 0)
     {
-        window->gregorianRadio->setChecked(true);
-        enterDate(year, month, day, hour, minute);
-        refreshDetail(state);
+        state.model.inputMode = InputMode::Gregorian;
+        state.model.selectedMoment = makeDateTime(year, month, day, hour, minute);
+        showModel(state);
     }
 
-    // Lunar input of the date, leap as given, then a refresh.
+    // Lunar input of the date, leap as given, then the show step.
     void showLunar(int year, int month, int day, bool leap, int hour = 12)
     {
-        window->lunarRadio->setChecked(true);
-        window->leapMonthBox->setChecked(leap);
-        enterDate(year, month, day, hour);
-        refreshDetail(state);
+        state.model.inputMode = InputMode::Lunar;
+        const DateTimeParts date = partsOf(lunarToSolar(year, month, day, leap));
+        state.model.selectedMoment = makeDateTime(date.year, date.month, date.day, hour, 0);
+        showModel(state);
     }
 
     QString label1() const { return window->label1->text(); }

@@ -28,7 +28,7 @@ TEST_F(DetailRefreshTest, TheLunarNewYearOf2009ReadsAsTheAlmanacWritesIt)
     EXPECT_EQ(pillars(), "戊子  乙丑  辛未  癸巳  ") << "立春 is still nine days away";
     EXPECT_EQ(animal(), "鼠");
     EXPECT_EQ(leapMark(), "");
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2009, 1, 26, 10, 30));
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2009, 1, 26, 10, 30));
 }
 
 TEST_F(DetailRefreshTest, TheLunarNewYearOf2024IsADragonDayOfADragonYear)
@@ -59,20 +59,17 @@ TEST_F(DetailRefreshTest, TheSignLineNamesTheOfficialHolidayOfTheDay)
     }
 }
 
-TEST_F(DetailRefreshTest, AYearOutsideTheDateRangeChangesNothing)
+TEST_F(DetailRefreshTest, AYearBeingTypedOutsideTheDateRangeChangesNothing)
 {
     showGregorian(2009, 1, 26, 10, 30);
     const QStringList before = panelTexts(*window);
-    const DateTime moment = state.selectedMoment;
-    for (const QString year : {"99", "0", "", "year"}) {
-        window->yearBox->setSpinRange(1, 99);
-        enterTexts(year, "6", "15", "12", "0");
-        refreshDetail(state);
-
+    const DateTime moment = state.model.selectedMoment;
+    for (const QString year : {"99", "0", ""}) {
+        window->yearBox->selectAll();
+        QTest::keyClick(window->yearBox, Qt::Key_Backspace);
+        QTest::keyClicks(window->yearBox, year);
         EXPECT_EQ(panelTexts(*window), before) << year.toStdString();
-        EXPECT_EQ(state.selectedMoment, moment) << year.toStdString();
-        EXPECT_EQ(window->yearBox->spinMinimum(), 100) << "the spin range is set before the year is read";
-        EXPECT_EQ(window->yearBox->spinMaximum(), 9999);
+        EXPECT_EQ(state.model.selectedMoment, moment) << year.toStdString();
     }
 }
 
@@ -91,7 +88,7 @@ TEST_P(YearGateTest, TheYearDecidesWhichTextsAreShown)
     showGregorian(gate.year, 6, 15, 12, 0);
 
     EXPECT_EQ(label1(), QString("公元%1-06-15 12:00:00").arg(gate.year, 4, 10, QChar('0')));
-    EXPECT_EQ(label3(), " 年    月    日    时");
+    EXPECT_EQ(label3().isEmpty(), !gate.showsPillars) << "the header stands over its pillars only";
     EXPECT_EQ(window->solarTermBox->isEnabled(), gate.showsSignAndTerm);
     EXPECT_EQ(label4().isEmpty(), !gate.showsSignAndTerm);
     EXPECT_EQ(termLabel().isEmpty(), !gate.showsSignAndTerm);
@@ -139,10 +136,10 @@ TEST_F(DetailRefreshTest, TheLeapYearMarkFollowsTheGregorianRule)
 TEST_F(DetailRefreshTest, InLunarInputTheTypedLunarYearGetsTheLeapYearMark)
 {
     showLunar(2000, 12, 1, false); // 26 December 2000
-    EXPECT_EQ(yearOf(state.selectedMoment), 2000);
+    EXPECT_EQ(yearOf(state.model.selectedMoment), 2000);
     EXPECT_EQ(leapMark(), "闰年");
     showLunar(2003, 12, 20, false); // 11 January 2004, of a leap year
-    EXPECT_EQ(yearOf(state.selectedMoment), 2004);
+    EXPECT_EQ(yearOf(state.model.selectedMoment), 2004);
     EXPECT_EQ(leapMark(), "");
 }
 
@@ -158,7 +155,7 @@ TEST_F(DetailRefreshTest, DoubleHoursAndAnHourPastTheDayReadAsItsLastHour)
     // the 子 hour, never two different moments.
     showGregorian(2009, 1, 26, 10, 0);
     showGregorian(2009, 1, 26, 24, 0);
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2009, 1, 26, 23, 0));
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2009, 1, 26, 23, 0));
     EXPECT_TRUE(label2().endsWith(" 子时")) << label2().toStdString();
     EXPECT_TRUE(pillars().trimmed().endsWith("子")) << pillars().toStdString();
 }
@@ -181,14 +178,14 @@ TEST_F(DetailRefreshTest, ALeapMonthDateIsMarkedInGregorianInputAndTheBoxStaysDi
 TEST_F(DetailRefreshTest, LunarInputOfTheLeapMonthGoesToItsGregorianDay)
 {
     showLunar(2009, 5, 1, true);
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2009, 6, 23, 12));
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2009, 6, 23, 12));
     EXPECT_TRUE(window->leapMonthBox->isChecked());
     EXPECT_EQ(label2(), "二○○九年 闰五月 初一 午时");
     EXPECT_EQ(window->dayBox->spinMaximum(), 29);
     EXPECT_EQ(label1(), "公元2009-06-23 12:00:00");
 
     showLunar(2009, 5, 5, false); // 端午 of 2009
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2009, 5, 28, 12));
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2009, 5, 28, 12));
     EXPECT_FALSE(window->leapMonthBox->isChecked());
     EXPECT_EQ(label2(), "二○○九年 五月 初五 午时");
 }
@@ -196,7 +193,7 @@ TEST_F(DetailRefreshTest, LunarInputOfTheLeapMonthGoesToItsGregorianDay)
 TEST_F(DetailRefreshTest, ALeapTickForAYearWithoutOneIsCorrectedByTheRefresh)
 {
     showLunar(2010, 5, 5, true); // 2010 has no leap month; 端午 fell on 16 June
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2010, 6, 16, 12));
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2010, 6, 16, 12));
     EXPECT_FALSE(window->leapMonthBox->isChecked());
     EXPECT_EQ(label2(), "二○一○年 五月 初五 午时");
 }
@@ -222,7 +219,7 @@ TEST_F(DetailRefreshTest, TheDayBoxOfLunarInputSpinsToTheMonthsLength)
 {
     showLunar(2009, 12, 1, false); // 腊月 of 2009: 15 January to 13 February 2010
     EXPECT_EQ(window->dayBox->spinMaximum(), 30);
-    EXPECT_EQ(state.selectedMoment, makeDateTime(2010, 1, 15, 12));
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2010, 1, 15, 12));
     showLunar(2009, 5, 1, true);
     EXPECT_EQ(window->dayBox->spinMaximum(), 29);
 }

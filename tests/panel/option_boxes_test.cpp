@@ -1,16 +1,16 @@
 #include "app/window_events.h"
-#include "ui/window_state.h"
-#include "engine/month_page.h"
-#include "view/display_options.h"
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "engine/date_time_parts.h"
+#include "engine/month_page.h"
 #include "panel/option_boxes.h"
+#include "panel/window_show.h"
 #include "ui/main_window.h"
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/settings_store.h"
+#include "ui/window_state.h"
 #include "view/canvas_header.h"
-#include "view/month_grid.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -48,10 +48,12 @@ protected:
 
     void showMonth(int year, int month, int day)
     {
-        state.selectedMoment = makeDateTime(year, month, day, 9);
-        paintCanvasHeader(state);
-        repaintSelectedMonth(state);
+        state.model.selectedMoment = makeDateTime(year, month, day, 9);
+        paintCanvasHeader(*window->dateCanvas);
+        showModel(state);
     }
+
+    std::vector<int> highlightedCells() const { return WindowDriver(*window).cellsFilled(QColor(180, 180, 255)); }
 
     QImage drawn() const { return window->dateCanvas->snapshot(1.0); }
     void click(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 6)); }
@@ -63,11 +65,9 @@ protected:
 
 TEST_F(OptionBoxesTest, WithNothingStoredEveryOptionStartsOff)
 {
-    window->stemBranchOption->setChecked(true);
+    state.model.options = {true, true, true};
     restoreDisplayOptions(state);
-    EXPECT_FALSE(window->stemBranchOption->isChecked());
-    EXPECT_FALSE(window->dayOfficerOption->isChecked());
-    EXPECT_FALSE(window->mansionOption->isChecked());
+    EXPECT_EQ(state.model.options, DisplayOptions{});
 }
 
 TEST_F(OptionBoxesTest, OnlyAStoredOneTicksItsBox)
@@ -76,6 +76,8 @@ TEST_F(OptionBoxesTest, OnlyAStoredOneTicksItsBox)
     settings().writeInteger(keyPath, QStringLiteral("yj"), 2);
     settings().writeInteger(keyPath, QStringLiteral("xs"), 0);
     restoreDisplayOptions(state);
+    EXPECT_EQ(state.model.options, (DisplayOptions{true, false, false}));
+    showModel(state);
     EXPECT_TRUE(window->stemBranchOption->isChecked());
     EXPECT_FALSE(window->dayOfficerOption->isChecked());
     EXPECT_FALSE(window->mansionOption->isChecked());
@@ -84,13 +86,11 @@ TEST_F(OptionBoxesTest, OnlyAStoredOneTicksItsBox)
 TEST_F(OptionBoxesTest, ClickingABoxRepaintsTheSelectedMonthAndStoresTheTick)
 {
     const QImage plain = drawn();
-    state.selectedDay = 0; // the repaint must bring the highlight back
     click(window->stemBranchOption);
     EXPECT_TRUE(window->stemBranchOption->isChecked());
     EXPECT_EQ(stored("gz"), 1);
     EXPECT_NE(drawn(), plain) << "the stem-branch names are drawn";
-    EXPECT_EQ(state.selectedDay, 15);
-    EXPECT_EQ(state.viewMonth, 3);
+    EXPECT_EQ(highlightedCells(), std::vector<int>{WindowDriver::cellOf(2024, 3, 15)});
 
     click(window->stemBranchOption);
     EXPECT_EQ(stored("gz"), 0);
@@ -121,8 +121,8 @@ TEST_F(OptionBoxesTest, OutsideTheAlmanacYearsTheOptionsAddNoLines)
     click(window->dayOfficerCaption);
     click(window->mansionOption);
     EXPECT_TRUE(window->mansionOption->isChecked());
-    EXPECT_EQ(state.selectedDay, 1);
-    const MonthCell cell = monthCell(state.tables, 1900, 6, 1, displayOptionsOf(*window));
+    EXPECT_EQ(highlightedCells(), std::vector<int>{WindowDriver::cellOf(1900, 6, 1)});
+    const MonthCell cell = monthCell(state.tables, 1900, 6, 1, state.model.options);
     EXPECT_FALSE(cell.officer || cell.mansion || !cell.pillar.empty()) << "no officer or mansion to draw";
 }
 
@@ -145,10 +145,10 @@ TEST_P(UnusableSettingsTest, OptionsStartOffAndStillApply)
         state.settingsFile = folder.filePath(QStringLiteral("blocker/varnadel.ini")).toStdString();
     }
     restoreDisplayOptions(state);
-    EXPECT_FALSE(window->mansionOption->isChecked());
+    EXPECT_FALSE(state.model.options.mansion);
     click(window->mansionOption);
     EXPECT_TRUE(window->mansionOption->isChecked());
-    EXPECT_TRUE(monthCell(state.tables, state.viewYear, state.viewMonth, 1, displayOptionsOf(*window)).mansion)
+    EXPECT_TRUE(monthCell(state.tables, 2024, 3, 1, state.model.options).mansion)
         << "the mansions are drawn";
 }
 

@@ -3,7 +3,6 @@
 #include "pdf_reading.h"
 #include "sheet_window.h"
 #include "sheets/month_sheets.h"
-#include "view/display_options.h"
 
 #include <QRegularExpression>
 
@@ -95,7 +94,7 @@ protected:
             const auto [year, month] = months[i];
             EXPECT_EQ(printed[i].month, months[i]) << "page " << i + 1;
             const MonthPage page =
-                withOfficialDays(monthPage(state.tables, year, month, displayOptionsOf(*window)));
+                withOfficialDays(monthPage(state.tables, year, month, state.model.options));
             std::vector<PrintedDay> expected;
             for (std::int32_t day = 1; page.cellOfDay(day) != nullptr; ++day) {
                 const MonthCell& cell = *page.cellOfDay(day);

@@ -1,4 +1,5 @@
 #include "sheet_window.h"
+#include "view/canvas_header.h"
 #include "sheets/month_sheets.h"
 
 #include <QApplication>
@@ -74,9 +75,11 @@ protected:
     WindowView view() const
     {
         const MainWindow& w = *window;
+        const DateTimeParts selected = partsOf(state.model.selectedMoment);
+        const PageLayout page = windowPageLayout(w.dateCanvas->width(), w.dateCanvas->height());
         return {w.dateCanvas->snapshot(1.0),
-                {w.dateCanvas->width(), w.dateCanvas->height(), state.viewYear, state.viewMonth, state.selectedDay,
-                 state.headerHeight, state.cellHeight, w.leapMonthBox->isChecked() ? 1 : 0},
+                {w.dateCanvas->width(), w.dateCanvas->height(), selected.year, selected.month, selected.day,
+                 page.headerHeight, page.cell.height, w.leapMonthBox->isChecked() ? 1 : 0},
                 {w.label1->text(), w.label2->text(), w.label3->text(), w.label4->text(), w.resultBox->text(),
                  w.zodiacLabel->text(), w.leapMark->text(), w.solarTermBox->text(), w.solarTermMoment->text(),
                  w.textPanel->toPlainText(), w.yearBox->text(), w.monthBox->text(), w.dayBox->text(),
@@ -128,13 +131,19 @@ protected:
 TEST_F(MonthSheetsRunTest, ARunLeavesTheWindowUntouched)
 {
     start(makeDateTime(2024, 12, 20, 10, 30));
+    state.sheetPdfFile = pdfFile().toStdString();
     const WindowView before = view();
     watchTheWindow();
-    printToPdf(2);
+    chooseSheetSize(2);
+    QApplication::processEvents();
+    // Choosing the size with the keyboard repaints the canvas once, unchanged;
+    // the print run itself must not touch it.
+    const int beforePrint = canvasEvents.count;
+    pressPrint();
     ASSERT_TRUE(QFile::exists(pdfFile()));
     QApplication::processEvents();
     EXPECT_EQ(touched, QStringList{}) << "boxes written during the run";
-    EXPECT_EQ(canvasEvents.count, 0) << "the canvas was resized or repainted";
+    EXPECT_EQ(canvasEvents.count, beforePrint) << "the canvas was resized or repainted";
     expectViewOfBefore(before);
 }
 
@@ -152,8 +161,7 @@ TEST_F(MonthSheetsRunTest, InLunarInputTheRunLeavesTheLunarBoxesAsTheyAre)
     ASSERT_TRUE(QFile::exists(pdfFile()));
     EXPECT_EQ(touched, QStringList{});
     expectViewOfBefore(before);
-    EXPECT_EQ(state.viewMonth, 11);
-    EXPECT_EQ(state.selectedDay, 10);
+    EXPECT_EQ(state.model.selectedMoment, makeDateTime(2014, 11, 10, 10, 30));
 }
 
 // The template is read from the program's own bytes: nothing is written but

@@ -3,7 +3,7 @@
 // application starts: CTest runs this suite once per scale, each in a
 // process of its own).
 
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "pdf_reading.h"
 #include "sheets/month_sheets.h"
 

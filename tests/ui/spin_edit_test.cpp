@@ -210,24 +210,23 @@ TEST_F(SpinEditTest, EveryTypedChangeRaisesContentChangedOnce)
     EXPECT_EQ(changes.count(), 3) << "a refused key changes nothing";
 }
 
-TEST_F(SpinEditTest, ContentChangedIsRaisedBeforeTheWriteReturns)
-{
-    QString seenInHandler;
-    QObject::connect(&month, &SpinEdit::contentChanged, [&] { seenInHandler = month.text(); });
-    month.setText(QStringLiteral("7"));
-    EXPECT_EQ(seenInHandler, QStringLiteral("7"));
-}
-
-TEST_F(SpinEditTest, EveryProgramWriteRaisesContentChangedOnce)
+TEST_F(SpinEditTest, AProgramWriteRaisesNothing)
 {
     QSignalSpy changes(&month, &SpinEdit::contentChanged);
     month.setText(QStringLiteral("7"));
-    EXPECT_EQ(changes.count(), 1);
     month.setText(QStringLiteral("7"));
-    EXPECT_EQ(changes.count(), 2) << "writing the same text counts as a write";
     month.setText(QStringLiteral("123"));
     EXPECT_EQ(month.text(), QStringLiteral("12"));
-    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.count(), 0) << "only the user's changes run a handler";
+}
+
+TEST_F(SpinEditTest, ASpinRaisesContentChangedWithTheNewNumberInPlace)
+{
+    month.setText(QStringLiteral("6"));
+    QString seenInHandler;
+    QObject::connect(&month, &SpinEdit::contentChanged, [&] { seenInHandler = month.text(); });
+    QTest::keyClick(&month, Qt::Key_Up);
+    EXPECT_EQ(seenInHandler, QStringLiteral("7"));
 }
 
 TEST_F(SpinEditTest, SpinningRaisesContentChangedOnlyWhenTheNumberMoves)

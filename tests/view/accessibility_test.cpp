@@ -1,4 +1,4 @@
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "data/official_month_page.h"
 #include "engine/month_page.h"
 #include "ui/picture_box.h"

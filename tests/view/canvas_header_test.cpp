@@ -1,4 +1,4 @@
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 #include "engine/month_page.h"
 #include "view/canvas_header.h"
 

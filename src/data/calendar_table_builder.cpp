@@ -1,4 +1,4 @@
-#include "data/calendar_tables.h"
+#include "data/calendar_table_builder.h"
 
 #include "data/lunar_year_table.h"
 #include "data/mansion_tables.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/window_model.h"
+#include "sheets/sheet_request.h"
+
+struct WindowState;
+
+// The sheet the print button (月历制作框) asks for: as many months as the
+// sheet-size list (月组合框) chose, from the month the window shows, with the
+// options it shows them with.
+SheetRequest sheetRequestOf(const WindowModel& model);
+
+// The print button was pressed: the sheet goes to a print preview, or, when
+// the state names a PDF file (a test's), into that file.
+void onPrintButtonPressed(WindowState& state);

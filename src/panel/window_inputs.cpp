@@ -1,0 +1,66 @@
+#include "panel/window_inputs.h"
+
+#include "engine/date_time_parts.h"
+#include "panel/window_show.h"
+#include "ui/box_numbers.h"
+#include "ui/main_window.h"
+#include "ui/retained_canvas.h"
+#include "ui/spin_edit.h"
+#include "ui/window_state.h"
+#include "view/pointer_selection.h"
+
+void onEntryBoxTyped(WindowState& state, EntryField field, const SpinEdit& box)
+{
+    applyEvent(state, BoxTyped{field, boxNumber(&box)}, &box);
+}
+
+void onEntryBoxLeft(WindowState& state)
+{
+    // A closing window takes the focus from its box as well.
+    if (state.mainWindow != nullptr)
+        showModel(state);
+}
+
+void onInputModeChosen(WindowState& state, InputMode mode)
+{
+    // The mode already chosen, clicked again, leaves what is being typed.
+    if (mode == state.model.inputMode)
+        return;
+    applyEvent(state, InputModeChosen{mode});
+}
+
+void onLeapMonthTicked(WindowState& state, bool ticked)
+{
+    applyEvent(state, LeapTickSet{ticked});
+}
+
+void onLeapMonthCaptionPressed(WindowState& state)
+{
+    const bool ticked = entryDateOf(state.model.selectedMoment, InputMode::Lunar).isLeap;
+    onLeapMonthTicked(state, !ticked);
+}
+
+void onDateCanvasPress(WindowState& state, QPoint point)
+{
+    const DateTimeParts shown = partsOf(state.model.selectedMoment);
+    const RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
+    const std::int32_t day = dayUnderPoint(shown.year, shown.month, canvas.width(), canvas.height(), point);
+    if (day != 0)
+        applyEvent(state, DayPressed{shown.year, shown.month, day});
+}
+
+void onDateCanvasKey(WindowState& state, int key)
+{
+    applyEvent(state, KeyPressed{key, clockNow(state)});
+}
+
+void onDateCanvasWheel(WindowState& state, int notches)
+{
+    applyEvent(state, WheelTurned{notches});
+}
+
+void onSheetSizeChosen(WindowState& state, int months)
+{
+    // Nothing else on screen depends on it, and the list already shows it.
+    state.model = update(state.model, SheetSizeChosen{months});
+}

@@ -1,0 +1,115 @@
+#include "panel/window_show.h"
+
+#include "engine/current_date_time.h"
+#include "panel/detail_refresh.h"
+#include "panel/window_screen.h"
+#include "ui/main_window.h"
+#include "ui/retained_canvas.h"
+#include "ui/spin_edit.h"
+#include "ui/window_state.h"
+#include "view/month_grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <vector>
+
+namespace {
+
+void showNumber(SpinEdit& box, std::int32_t number, const SpinEdit* typedBox)
+{
+    const QString text = QString::number(number);
+    if (&box != typedBox && box.text() != text)
+        box.setText(text);
+}
+
+void showEntryBoxes(MainWindow& window, const EntryBoxes& boxes, const SpinEdit* typedBox)
+{
+    showNumber(*window.yearBox, boxes.date.year, typedBox);
+    showNumber(*window.monthBox, boxes.date.month, typedBox);
+    showNumber(*window.dayBox, boxes.date.day, typedBox);
+    showNumber(*window.hourBox, boxes.hour, typedBox);
+    showNumber(*window.minuteBox, boxes.minute, typedBox);
+    window.dayBox->setSpinMaximum(boxes.dayLimit);
+    window.leapMonthBox->setChecked(boxes.leapTicked);
+}
+
+void showChoices(MainWindow& window, const WindowModel& model)
+{
+    const bool lunar = model.inputMode == InputMode::Lunar;
+    window.gregorianRadio->setChecked(!lunar);
+    window.lunarRadio->setChecked(lunar);
+    window.leapMonthBox->setEnabled(lunar);
+    window.stemBranchOption->setChecked(model.options.stemBranch);
+    window.dayOfficerOption->setChecked(model.options.officer);
+    window.mansionOption->setChecked(model.options.mansion);
+    window.sheetSizeList->setCurrentIndex(window.sheetSizeList->findData(model.sheetMonths));
+}
+
+void showSolarTermLine(MainWindow& window, const SolarTermLine& term)
+{
+    window.solarTermBox->setEnabled(term.shown);
+    if (term.shown)
+        window.solarTermBox->setText(QString::number(term.number));
+    window.solarTermMoment->setText(QString::fromStdString(term.label));
+}
+
+void showAdvice(WindowState& state, const std::string& advice)
+{
+    if (advice == state.shownAdvice)
+        return;
+    state.mainWindow->textPanel->setPlainText(QString::fromStdString(advice));
+    state.shownAdvice = advice;
+}
+
+void showMonth(WindowState& state, const WindowScreen& screen)
+{
+    const ShownMonth month{screen.page.year, screen.page.month, screen.page.options, screen.selectedDay,
+                           screen.markedToday};
+    if (state.shownMonth == month)
+        return;
+    paintMonthView(*state.mainWindow->dateCanvas, screen.page, screen.selectedDay, screen.markedToday);
+    state.shownMonth = month;
+}
+
+std::vector<QObject*> writtenWidgets(const MainWindow& window)
+{
+    return {window.yearBox,          window.monthBox,       window.dayBox,        window.hourBox,
+            window.minuteBox,        window.leapMonthBox,   window.gregorianRadio, window.lunarRadio,
+            window.stemBranchOption, window.dayOfficerOption, window.mansionOption, window.sheetSizeList,
+            window.solarTermBox,     window.textPanel,      window.resultBox};
+}
+
+} // namespace
+
+DateTime clockNow(const WindowState& state)
+{
+    return state.clock ? state.clock() : currentDateTime();
+}
+
+void showModel(WindowState& state, const SpinEdit* typedBox)
+{
+    MainWindow& window = *state.mainWindow;
+    const WindowScreen screen = screenOf(state.model, state.tables, clockNow(state));
+    std::vector<QSignalBlocker> blockers;
+    for (QObject* widget : writtenWidgets(window))
+        blockers.emplace_back(widget);
+    showChoices(window, state.model);
+    showEntryBoxes(window, screen.boxes, typedBox);
+    showDetailPanel(window, screen.panel);
+    showSolarTermLine(window, screen.solarTerm);
+    showMonth(state, screen);
+    showAdvice(state, screen.advice);
+}
+
+void applyEvent(WindowState& state, const WindowEvent& event, const SpinEdit* typedBox)
+{
+    state.model = update(state.model, event);
+    // Shown also when nothing changed: the widget the user changed (a leap
+    // tick for a month without a leap month) then shows the model again.
+    showModel(state, typedBox);
+}
