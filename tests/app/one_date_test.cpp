@@ -1,50 +1,38 @@
 // Every way to a day shows the same screen as a press on that day: the
 // painted month, the panel, the boxes and the advice.
 
-#include "app/window_creation.h"
-#include "app/window_events.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
 #include "panel/window_show.h"
 #include "ui/main_window.h"
 #include "ui/press_label.h"
 #include "ui/window_state.h"
+#include "started_window.h"
 #include "window_driver.h"
 
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 
 namespace {
 
-// The program's window started on 2024-02-10 10:30 by its clock, with every
-// display option on, so that the advice shows too.
-struct StartedWindow {
-    StartedWindow()
+// The program's window as it starts, with every display option on, so that
+// the advice shows too.
+struct OptionsOnWindow : StartedWindow {
+    OptionsOnWindow()
     {
-        state.clock = [] { return makeDateTime(2024, 2, 10, 10, 30, 0); };
-        state.settingsFile = folder.filePath(QStringLiteral("varnadel.ini")).toStdString();
-        window = std::make_unique<MainWindow>(state);
-        bindWindowEvents(state, *window);
-        window->show();
-        onMainWindowCreated(state);
         for (QWidget* caption : {window->stemBranchCaption, window->dayOfficerCaption, window->mansionCaption})
             user().press(caption);
     }
 
-    QTemporaryDir folder;
-    WindowState state;
-    std::unique_ptr<MainWindow> window;
     WindowDriver user() const { return WindowDriver(*window); }
 };
 
-using Path = std::function<void(StartedWindow&)>;
+using Path = std::function<void(OptionsOnWindow&)>;
 
 struct PathCase {
     const char* name;
@@ -62,7 +50,7 @@ void PrintTo(const PathCase& c, std::ostream* out)
 }
 
 // The reference: the month shown, then the day pressed.
-void pressDirectly(StartedWindow& w, const PathCase& c)
+void pressDirectly(OptionsOnWindow& w, const PathCase& c)
 {
     if (c.lunar)
         w.user().press(w.window->lunarCaption);
@@ -76,9 +64,9 @@ class OneDateTest : public ::testing::TestWithParam<PathCase> { };
 TEST_P(OneDateTest, ShowsTheScreenOfADirectPress)
 {
     const PathCase& c = GetParam();
-    StartedWindow byPath;
+    OptionsOnWindow byPath;
     c.path(byPath);
-    StartedWindow byPress;
+    OptionsOnWindow byPress;
     pressDirectly(byPress, c);
 
     ASSERT_EQ(byPress.state.model.selectedMoment, makeDateTime(c.year, c.month, c.day, 10, 30));
@@ -87,7 +75,7 @@ TEST_P(OneDateTest, ShowsTheScreenOfADirectPress)
     EXPECT_TRUE(byPath.user().drawn() == byPress.user().drawn()) << "the painted months differ";
 }
 
-void typeDay(StartedWindow& w, const char* day)
+void typeDay(OptionsOnWindow& w, const char* day)
 {
     w.user().typeInto(w.window->dayBox, QString::fromLatin1(day));
     w.user().leave(w.window->dayBox);
@@ -95,13 +83,13 @@ void typeDay(StartedWindow& w, const char* day)
 
 const PathCase paths[] = {
     {"TypedDayAfterAPress",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 26);
          typeDay(w, "21");
      },
      2024, 2, 21, false},
     {"TypedMonth",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().typeInto(w.window->monthBox, QStringLiteral("10"));
          typeDay(w, "17");
          w.user().typeInto(w.window->monthBox, QStringLiteral("3"));
@@ -109,82 +97,82 @@ const PathCase paths[] = {
      },
      2024, 3, 17, false},
     {"TypedYear",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().typeInto(w.window->yearBox, QStringLiteral("2026"));
          w.user().typeInto(w.window->monthBox, QStringLiteral("10"));
          typeDay(w, "15");
      },
      2026, 10, 15, false},
     {"KeyRight",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 14);
          w.user().pressKey(Qt::Key_Right);
      },
      2024, 2, 15, false},
     {"KeyLeftIntoTheMonthBefore",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 1);
          w.user().pressKey(Qt::Key_Left);
      },
      2024, 1, 31, false},
     {"KeyUp",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 28);
          w.user().pressKey(Qt::Key_Up);
      },
      2024, 2, 21, false},
     {"KeyDown",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 14);
          w.user().pressKey(Qt::Key_Down);
      },
      2024, 2, 21, false},
     {"KeyPageDown",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 29);
          w.user().pressKey(Qt::Key_PageDown);
      },
      2024, 3, 29, false},
     {"KeyPageUp",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 21);
          w.user().pressKey(Qt::Key_PageUp);
      },
      2024, 1, 21, false},
     {"KeyHome",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().typeInto(w.window->yearBox, QStringLiteral("2030"));
          w.user().pressKey(Qt::Key_Home);
      },
      2024, 2, 10, false},
     {"WheelAwayGoesBackAMonth",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 21);
          w.user().turnWheel(1);
      },
      2024, 1, 21, false},
     {"WheelTowardGoesOnAMonth",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 21);
          w.user().turnWheel(-1);
      },
      2024, 3, 21, false},
     {"ModeSwitchAfterALunarDay",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().press(w.window->lunarRadio);
          typeDay(w, "12");
          w.user().press(w.window->gregorianRadio);
      },
      2024, 2, 21, false},
     {"LunarDayTyped",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().press(w.window->lunarCaption);
          typeDay(w, "12");
      },
      2024, 2, 21, true},
     // 2023 has a leap second month: 闰二月初六 is 2023-03-27.
     {"LeapTick",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().press(w.window->lunarCaption);
          w.user().typeInto(w.window->yearBox, QStringLiteral("2023"));
          w.user().typeInto(w.window->monthBox, QStringLiteral("2"));
@@ -193,7 +181,7 @@ const PathCase paths[] = {
      },
      2023, 3, 27, true},
     {"LeapCaption",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().press(w.window->lunarCaption);
          w.user().typeInto(w.window->yearBox, QStringLiteral("2023"));
          w.user().typeInto(w.window->monthBox, QStringLiteral("2"));
@@ -203,7 +191,7 @@ const PathCase paths[] = {
      2023, 3, 27, true},
     // 2024 has no leap month: the tick clears and the day stays.
     {"LeapTickWithoutALeapMonth",
-     [](StartedWindow& w) {
+     [](OptionsOnWindow& w) {
          w.user().press(w.window->lunarCaption);
          typeDay(w, "12");
          w.user().press(w.window->leapMonthBox);

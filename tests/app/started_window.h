@@ -14,9 +14,8 @@
 
 // The window as the program starts it, on the Spring Festival of 2024 at
 // 10:30 by its clock, with a settings file of its own.
-class StartedWindowTest : public ::testing::Test {
-protected:
-    StartedWindowTest()
+struct StartedWindow {
+    StartedWindow()
     {
         state.clock = [] { return makeDateTime(2024, 2, 10, 10, 30, 0); };
         state.settingsFile = folder.filePath(QStringLiteral("varnadel.ini")).toStdString();
@@ -30,3 +29,5 @@ protected:
     WindowState state;
     std::unique_ptr<MainWindow> window;
 };
+
+class StartedWindowTest : public ::testing::Test, protected StartedWindow {};
