@@ -123,7 +123,8 @@ private:
 
 class SheetPdfTargetTest : public ::testing::TestWithParam<TargetCase> {
 protected:
-    ChildResult writeSheet(const QByteArray& file, std::function<void()> beforeStart = {})
+    ChildResult writeSheet(const QByteArray& file, std::function<void()> beforeStart = {},
+                           const std::string& cacheFolder = {})
     {
         ChildRun run;
         run.arguments = {VARNADEL_PROGRAM, "--pdf", file.toStdString()};
@@ -131,6 +132,8 @@ protected:
         run.environment = {"XDG_CONFIG_HOME=" + home.filePath(QStringLiteral("config")).toStdString(),
                            "XDG_RUNTIME_DIR=" + home.path().toStdString(),
                            "TMPDIR=" + temporary.path().toStdString()};
+        if (!cacheFolder.empty())
+            run.environment.push_back("XDG_CACHE_HOME=" + cacheFolder);
         run.beforeStart = std::move(beforeStart);
         return runChild(run);
     }
@@ -239,7 +242,12 @@ TEST_P(SheetPdfTargetTest, ACompleteSheetOrTheOldBytesAndExitOne)
         ASSERT_EQ(::chown(path.constData(), nobodyUser, nobodyGroup), 0);
         ASSERT_EQ(::chmod(path.constData(), 0444), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-        result = writeSheet(path, [] { static_cast<void>(becomeNobody()); });
+        // As another user the font library needs a cache folder of that user's
+        // whenever the system's font cache is older than a font folder.
+        QTemporaryDir fontCache;
+        ASSERT_EQ(::chmod(QFile::encodeName(fontCache.path()).constData(), 0777), 0);
+        result = writeSheet(path, [] { static_cast<void>(becomeNobody()); },
+                            QFile::encodeName(fontCache.path()).toStdString());
         EXPECT_EQ(contentOf(file), oldBytes) << "the file is left as it was";
         expectOneLineNaming(result, "Permission denied");
         break;
