@@ -27,8 +27,8 @@ std::string problemText(const OfficialDaysFileProblem& problem);
 // first, so that a later one replaces the years an earlier one covers too:
 // each of $XDG_DATA_DIRS (/usr/local/share:/usr/share) from the last to the
 // first, each of $XDG_CONFIG_DIRS (/etc/xdg) likewise, then the user's
-// $XDG_DATA_HOME (~/.local/share). Relative folders are ignored, as the
-// specification of the base directories asks.
+// $XDG_DATA_HOME (~/.local/share). Relative folders are ignored, as the XDG
+// base directory rules ask.
 std::vector<std::filesystem::path> officialDaysPlaces();
 
 // The file's text read and checked; a file that is not there is no problem
