@@ -17,7 +17,9 @@ SheetRequest sheetRequestOf(const WindowModel& model)
 
 void onPrintButtonPressed(WindowState& state)
 {
-    const SheetRequest request = sheetRequestOf(state.model);
+    SheetRequest request = sheetRequestOf(state.model);
+    for (const StoredDay& stored : state.rememberedDays)
+        request.rememberedDays.push_back(stored.day);
     if (state.sheetPdfFile.empty())
         previewMonthSheet(state.tables, request, state.mainWindow);
     else

@@ -2,6 +2,7 @@
 
 #include "app/global_tables.h"
 #include "app/remembered_days_reminder.h"
+#include "app/remembered_days_watch.h"
 #include "app/today_tray.h"
 #include "app/window_creation.h"
 #include "app/window_events.h"
@@ -56,6 +57,7 @@ int runProgram(WindowState& state, const ExitRoutine& exitRoutine)
     if (window) {
         startTodayTray(state, *window);
         new RememberedDaysReminder(state, *window);
+        new RememberedDaysWatch(state, *window);
     }
 
     // The window's creation handler may already have destroyed it (a frame

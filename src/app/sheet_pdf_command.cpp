@@ -1,6 +1,7 @@
 #include "app/sheet_pdf_command.h"
 
 #include "app/command_line.h"
+#include "app/remembered_days_reminder.h"
 #include "data/calendar_table_builder.h"
 #include "engine/argument_text.h"
 #include "panel/option_boxes.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // The sheet the print button would make in a window started now: the
-// options as stored, the sheet size and first month of the command line.
+// options and remembered days as stored, the sheet size and first month of
+// the command line.
 SheetRequest sheetRequestOf(const SheetPdfRequest& command, const std::string& settingsFile)
 {
     SheetRequest request;
@@ -21,6 +23,7 @@ SheetRequest sheetRequestOf(const SheetPdfRequest& command, const std::string& s
     request.options = storedDisplayOptions(settingsFile);
     request.paper = command.paper;
     request.orientation = command.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    request.rememberedDays = currentRememberedDays();
     return request;
 }
 

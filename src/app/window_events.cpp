@@ -2,6 +2,7 @@
 
 #include "app/picture_box_presses.h"
 #include "app/print_button.h"
+#include "app/remembered_day_menu.h"
 #include "app/skinned_frame.h"
 #include "engine/current_date_time.h"
 #include "panel/option_boxes.h"
@@ -40,6 +41,10 @@ void bindMonth(WindowState& state, MainWindow& window)
 {
     QObject::connect(window.dateCanvas, &RetainedCanvas::leftButtonPressed, &window,
                      [&state](QPoint position) { onDateCanvasPress(state, position); });
+    QObject::connect(window.dateCanvas, &RetainedCanvas::rightButtonPressed, &window,
+                     [&state](QPoint position) { onDateCanvasRightPress(state, position); });
+    QObject::connect(window.dateCanvas, &RetainedCanvas::menuKeyPressed, &window,
+                     [&state] { onDateCanvasMenuKey(state); });
     QObject::connect(window.dateCanvas, &RetainedCanvas::keyPressed, &window,
                      [&state](int key) { onDateCanvasKey(state, key); });
     QObject::connect(window.dateCanvas, &RetainedCanvas::wheelTurned, &window,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/calendar_tables.h"
 #include "engine/day_mansion.h"
@@ -49,6 +50,10 @@ struct MonthCell {
     // Filled from the announcements by the data layer (markOfficialDays);
     // None on other days and in the years the announcements do not cover.
     OfficialMark officialMark = OfficialMark::None;
+    // The names of the user's remembered days that fall on this day, filled
+    // by the remembered-days layer (withRememberedDays); the cell is marked
+    // when there is any.
+    std::vector<std::string> rememberedNames;
 };
 
 inline constexpr std::int32_t monthPageCells = 42;

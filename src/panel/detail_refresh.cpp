@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 
 #include <string_view>
 
@@ -19,14 +20,19 @@ QString qText(std::string_view text)
 
 } // namespace
 
-void showDetailPanel(MainWindow& window, const DetailPanel& panel)
+void showDetailPanel(MainWindow& window, const DetailPanel& panel, const std::vector<std::string>& rememberedNames)
 {
     window.leapMark->setText(qText(panel.leapMark));
     window.label1->setText(qText(panel.momentLine));
     window.label2->setText(qText(panel.lunarLine));
     window.label3->setText(qText(panel.pillarHeader));
     const DateTimeParts day = partsOf(panel.selectedMoment);
-    window.label4->setText(qText(signLineWithHoliday(panel.signLine, {day.year, day.month, day.day})));
+    window.label4->setText(qText(signLineWithHoliday(panel.signLine, {day.year, day.month, day.day}, rememberedNames)));
+    // The line may hold only the first names; the pointer reads them all.
+    QStringList names;
+    for (const std::string& name : rememberedNames)
+        names << qText(name);
+    window.label4->setToolTip(names.join(u'、'));
     window.resultBox->setText(qText(panel.pillarLine));
     window.zodiacLabel->setText(qText(panel.zodiac));
 }

@@ -40,13 +40,15 @@ void onLeapMonthCaptionPressed(WindowState& state)
     onLeapMonthTicked(state, !ticked);
 }
 
-void onDateCanvasPress(WindowState& state, QPoint point)
+bool onDateCanvasPress(WindowState& state, QPoint point)
 {
     const DateTimeParts shown = partsOf(state.model.selectedMoment);
     const RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
     const std::int32_t day = dayUnderPoint(shown.year, shown.month, canvas.width(), canvas.height(), point);
-    if (day != 0)
-        applyEvent(state, DayPressed{shown.year, shown.month, day});
+    if (day == 0)
+        return false;
+    applyEvent(state, DayPressed{shown.year, shown.month, day});
+    return true;
 }
 
 void onDateCanvasKey(WindowState& state, int key)

@@ -29,8 +29,9 @@ void onLeapMonthTicked(WindowState& state, bool ticked);
 void onLeapMonthCaptionPressed(WindowState& state);
 
 // A left-button press on the date canvas at `point`: selects the day under
-// it; a press beside the days changes nothing.
-void onDateCanvasPress(WindowState& state, QPoint point);
+// it; a press beside the days changes nothing. Returns whether it was on a
+// day.
+bool onDateCanvasPress(WindowState& state, QPoint point);
 
 // A key or wheel notches over the focused date canvas.
 void onDateCanvasKey(WindowState& state, int key);

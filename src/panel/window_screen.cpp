@@ -7,6 +7,7 @@
 #include "engine/day_officer.h"
 #include "engine/detail_names.h"
 #include "engine/lunar_service.h"
+#include "remembered/remembered_month_page.h"
 
 #include <algorithm>
 #include <optional>
@@ -69,7 +70,8 @@ std::int32_t markedTodayOf(const WindowModel& model, DateTime today)
 
 } // namespace
 
-WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables, DateTime today)
+WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables, DateTime today,
+                      std::span<const RememberedDay> remembered)
 {
     WindowScreen screen;
     const EntryDate typed = entryDateOf(model.selectedMoment, model.inputMode);
@@ -77,8 +79,11 @@ WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables, Da
     screen.panel = detailPanelOf(model.selectedMoment, typed.year);
     screen.boxes = entryBoxesOf(model, screen.panel);
     const DateTimeParts day = partsOf(model.selectedMoment);
-    screen.page = withOfficialDays(monthPage(tables, day.year, day.month, model.options));
+    screen.page = withRememberedDays(withOfficialDays(monthPage(tables, day.year, day.month, model.options)),
+                                     remembered);
     screen.selectedDay = day.day;
+    if (const MonthCell* selected = screen.page.cellOfDay(day.day))
+        screen.selectedDayNames = selected->rememberedNames;
     screen.markedToday = markedTodayOf(model, today);
     screen.advice = adviceOf(model, tables);
     screen.solarTerm = solarTermLineOf(model.selectedMoment, screen.panel.tableYear);

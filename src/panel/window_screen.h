@@ -11,9 +11,12 @@
 #include "engine/detail_panel.h"
 #include "engine/month_page.h"
 #include "panel/model_update.h"
+#include "remembered/remembered_day.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 struct EntryBoxes {
     EntryDate date;
@@ -35,8 +38,11 @@ struct SolarTermLine {
 struct WindowScreen {
     EntryBoxes boxes;
     DetailPanel panel;
+    // With the official days and the user's remembered days on its cells.
     MonthPage page;
     std::int32_t selectedDay = 0;
+    // The names of the remembered days on the selected day, for the panel.
+    std::vector<std::string> selectedDayNames;
     // Today's day in the shown month when another day is selected, else 0.
     std::int32_t markedToday = 0;
     // The officer's advice and the mansion's verse of the selected day while
@@ -45,7 +51,10 @@ struct WindowScreen {
     SolarTermLine solarTerm;
 };
 
-WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables, DateTime today);
+// `remembered` are the user's remembered days as last read from their
+// folder: outside data, like the official days.
+WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables, DateTime today,
+                      std::span<const RememberedDay> remembered);
 
 // The officer's advice, a line of 28 equals signs and the mansion's verse,
 // one line break between them, for entries `officer` (1..12) and `mansion`

@@ -68,8 +68,10 @@ void showAdvice(WindowState& state, const std::string& advice)
 
 void showMonth(WindowState& state, const WindowScreen& screen)
 {
-    const ShownMonth month{screen.page.year, screen.page.month, screen.page.options, screen.selectedDay,
-                           screen.markedToday};
+    ShownMonth month{screen.page.year, screen.page.month, screen.page.options, screen.selectedDay,
+                     screen.markedToday, {}};
+    for (const MonthCell& cell : screen.page.cells)
+        month.rememberedNames.push_back(cell.rememberedNames);
     if (state.shownMonth == month)
         return;
     paintMonthView(*state.mainWindow->dateCanvas, screen.page, screen.selectedDay, screen.markedToday);
@@ -94,13 +96,16 @@ DateTime clockNow(const WindowState& state)
 void showModel(WindowState& state, const SpinEdit* typedBox)
 {
     MainWindow& window = *state.mainWindow;
-    const WindowScreen screen = screenOf(state.model, state.tables, clockNow(state));
+    std::vector<RememberedDay> remembered;
+    for (const StoredDay& stored : state.rememberedDays)
+        remembered.push_back(stored.day);
+    const WindowScreen screen = screenOf(state.model, state.tables, clockNow(state), remembered);
     std::vector<QSignalBlocker> blockers;
     for (QObject* widget : writtenWidgets(window))
         blockers.emplace_back(widget);
     showChoices(window, state.model);
     showEntryBoxes(window, screen.boxes, typedBox);
-    showDetailPanel(window, screen.panel);
+    showDetailPanel(window, screen.panel, screen.selectedDayNames);
     showSolarTermLine(window, screen.solarTerm);
     showMonth(state, screen);
     showAdvice(state, screen.advice);

@@ -2,6 +2,7 @@
 
 #include "data/official_month_page.h"
 #include "engine/month_page.h"
+#include "remembered/remembered_month_page.h"
 #include "sheets/month_sheet_plan.h"
 #include "sheets/sheet_data.h"
 #include "sheets/sheet_output.h"
@@ -39,8 +40,10 @@ std::optional<SheetData> filledSheet(const CalendarTables& tables, const SheetRe
     for (std::size_t page = 0; page < months.size(); ++page) {
         const SheetCell cell = pageCell(request.months, static_cast<int>(page) + 1);
         sheet.setCellDrawing(cell.row, cell.column,
-                             monthPageDrawing(withOfficialDays(monthPage(
-                                 tables, months[page].year, months[page].month, request.options))));
+                             monthPageDrawing(withRememberedDays(
+                                 withOfficialDays(monthPage(tables, months[page].year, months[page].month,
+                                                            request.options)),
+                                 request.rememberedDays)));
     }
     return sheet;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/display_options.h"
+#include "remembered/remembered_day.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -24,6 +25,9 @@ struct SheetRequest {
     DisplayOptions options;
     SheetPaper paper = SheetPaper::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // The user's remembered days, marked on their cells as in the window: a
+    // family printing a month with its birthdays expects to see them.
+    std::vector<RememberedDay> rememberedDays;
 
     friend bool operator==(const SheetRequest&, const SheetRequest&) = default;
 };

@@ -233,17 +233,24 @@ void RetainedCanvas::resizeEvent(QResizeEvent*)
 
 void RetainedCanvas::keyPressEvent(QKeyEvent* event)
 {
-    emit keyPressed(event->key());
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey)
+        emit menuKeyPressed();
+    else
+        emit keyPressed(event->key());
 }
 
 void RetainedCanvas::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
     const QPointF position = event->position();
-    emit leftButtonPressed(QPoint(qFloor(position.x()), qFloor(position.y())));
+    const QPoint pressed(qFloor(position.x()), qFloor(position.y()));
+    if (event->button() == Qt::LeftButton)
+        emit leftButtonPressed(pressed);
+    else if (event->button() == Qt::RightButton)
+        emit rightButtonPressed(pressed);
+    else
+        event->ignore();
 }
 
 void RetainedCanvas::wheelEvent(QWheelEvent* event)

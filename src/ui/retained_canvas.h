@@ -103,6 +103,10 @@ public:
 
 signals:
     void leftButtonPressed(QPoint position);
+    void rightButtonPressed(QPoint position);
+    // The keyboard's menu key or Shift+F10, the keys that open a context
+    // menu, pressed while the canvas has the focus.
+    void menuKeyPressed();
     void pointerMoved(QPoint position);
     // A key pressed while the canvas has the focus (a press on a canvas that
     // takes the focus gives it).

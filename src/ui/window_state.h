@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "remembered/day_folder.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 class MainWindow;
@@ -17,6 +19,9 @@ struct ShownMonth {
     DisplayOptions options;
     std::int32_t selected = 0;
     std::int32_t today = 0;
+    // The names of the remembered days on each cell: a day added, changed or
+    // removed paints the month again.
+    std::vector<std::vector<std::string>> rememberedNames;
 
     friend bool operator==(const ShownMonth&, const ShownMonth&) = default;
 };
@@ -41,6 +46,10 @@ struct WindowState : AppState {
     // none, replaces the panel's text, and an unchanged one leaves the
     // greeting a picture wrote.
     std::string shownAdvice;
+
+    // The user's remembered days as last read from their folder, in the
+    // order of their files: the month marks them and the menu changes them.
+    std::vector<StoredDay> rememberedDays;
 
     // The month the show step last painted, painted again only when it
     // changes: an option stored or a sheet size chosen leaves the canvas as

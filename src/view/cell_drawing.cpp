@@ -122,5 +122,25 @@ CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const D
         addAlmanacMarks(drawing, cell, place, options);
     addLunarText(drawing, cell, place, options);
     addOfficialMark(drawing, cell, place);
+    const CanvasDrawing mark = rememberedMarkDrawing(cell, place);
+    drawing.insert(drawing.end(), mark.begin(), mark.end());
+    return drawing;
+}
+
+// A small red triangle in the cell's upper left corner, like the corner of a
+// page turned down: left of the day number (which starts 10 pixels in when
+// the stem-branch name takes the right) and above the lunar text, so it
+// hides no text whatever the options. Rows of whole pixels keep its edge
+// sharp at any scale.
+CanvasDrawing rememberedMarkDrawing(const MonthCell& cell, const CellPlace& place)
+{
+    CanvasDrawing drawing;
+    if (cell.rememberedNames.empty())
+        return drawing;
+    const QColor red = calendarColor::ofInk(Ink::Special);
+    for (int row = 0; row < rememberedMarkSize; ++row) {
+        const int y = place.y0 + 1 + row;
+        drawing.push_back(LineItem{{place.x0 + 1, y}, {place.x0 + rememberedMarkSize - row, y}, red});
+    }
     return drawing;
 }

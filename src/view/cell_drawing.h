@@ -31,9 +31,19 @@ inline const QColor plainFill{255, 255, 255};
 // The mark of an official rest day or make-up workday.
 inline constexpr CanvasFont officialMarkFont{11, false};
 
+// The legs of the triangle that marks a cell with remembered days, from the
+// corner inside the cell's upper left grid lines.
+inline constexpr int rememberedMarkSize = 6;
+
 // The items of one day cell in drawing order: the filled inside when `fill`
 // is given, the day number, then the stem-branch name, officer and mansion
 // as the options and the year allow, the lunar text, and the mark of an
-// official rest day (休) or make-up workday (班).
+// official rest day (休) or make-up workday (班), and the mark of remembered
+// days.
 CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const DisplayOptions& options,
                           std::optional<QColor> fill);
+
+// The mark of remembered days alone (nothing on a cell without them): a
+// small red triangle in the cell's upper left corner, which the window draws
+// again over today's frame.
+CanvasDrawing rememberedMarkDrawing(const MonthCell& cell, const CellPlace& place);

@@ -49,5 +49,9 @@ void paintMonthView(RetainedCanvas& canvas, const MonthPage& page, std::int32_t 
         return;
     const CellPlace place = dayCellPlace(blankCellsBeforeFirst(page.year, page.month), today, layout.columns,
                                          layout.headerHeight, layout.cell.width, layout.cell.height);
-    paintDrawing(canvas, todayFrame(place), cellInside(place));
+    // The mark of remembered days stays whole over the frame.
+    CanvasDrawing frame = todayFrame(place);
+    const CanvasDrawing mark = rememberedMarkDrawing(*page.cellOfDay(today), place);
+    frame.insert(frame.end(), mark.begin(), mark.end());
+    paintDrawing(canvas, frame, cellInside(place));
 }

@@ -31,6 +31,17 @@ void addOfficialDay(QStringList& parts, const MonthCell& cell, const DayFacts& f
     parts << (cell.officialMark == OfficialMark::Rest ? QStringLiteral("休") : QStringLiteral("班"));
 }
 
+// The user's remembered days the cell marks, by name: "纪念日：妈妈生日、结婚纪念日".
+void addRememberedDays(QStringList& parts, const MonthCell& cell)
+{
+    if (cell.rememberedNames.empty())
+        return;
+    QStringList names;
+    for (const std::string& name : cell.rememberedNames)
+        names << fromUtf8(name);
+    parts << QStringLiteral("纪念日：") + names.join(u'、');
+}
+
 // What the lunar text line stands for, said in full: the cell shows one of
 // these cut to its width, the ear gets all of them.
 void addLunarParts(QStringList& parts, const DayFacts& facts)
@@ -77,6 +88,7 @@ QString spokenDayName(const MonthPage& page, const MonthCell& cell, std::int32_t
     if (!cell.lunarText.empty())
         addLunarParts(parts, facts);
     addOfficialDay(parts, cell, facts);
+    addRememberedDays(parts, cell);
     addAlmanacParts(parts, cell);
     return parts.join(u' ');
 }

@@ -10,7 +10,9 @@
 #include "started_window.h"
 #include "window_driver.h"
 
+#include <QApplication>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,15 @@ const PathCase paths[] = {
          typeDay(w, "15");
      },
      2026, 10, 15, false},
+    {"RightClickWithItsMenuClosed",
+     [](OptionsOnWindow& w) {
+         w.user().pressDay(2024, 2, 26);
+         w.user().pressDay(2024, 2, 21, Qt::RightButton);
+         QWidget* menu = QApplication::activePopupWidget();
+         ASSERT_NE(menu, nullptr) << "no menu opened";
+         QTest::keyClick(menu, Qt::Key_Escape);
+     },
+     2024, 2, 21, false},
     {"KeyRight",
      [](OptionsOnWindow& w) {
          w.user().pressDay(2024, 2, 14);

@@ -63,10 +63,11 @@ public:
 
     static int cellOf(int year, int month, int day) { return blankCellsBeforeFirst(year, month) + day - 1; }
 
-    // Presses day `day` of the month the canvas shows, `year`-`month`.
-    void pressDay(int year, int month, int day) const
+    // Presses day `day` of the month the canvas shows, `year`-`month`, with
+    // the left button unless another is named.
+    void pressDay(int year, int month, int day, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QTest::mouseClick(&canvas(), Qt::LeftButton, {}, centreOf(cellOf(year, month, day)));
+        QTest::mouseClick(&canvas(), button, {}, centreOf(cellOf(year, month, day)));
     }
 
     void pressKey(int key) const

@@ -4,6 +4,10 @@
 #include "engine/lunar_month_name.h"
 #include "view/cell_drawing.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -282,3 +286,62 @@ TEST(SpecialLunarText, DayNamesAreBlackAndEverythingElseRed)
 }
 
 } // namespace
+
+namespace {
+
+// The cell drawn alone on white at `scale`, as the canvas and the sheets
+// draw it.
+QImage paintedCell(const MonthCell& content, const CellPlace& place, const DisplayOptions& options, qreal scale)
+{
+    QImage image(qCeil((place.x0 + place.width + 1) * scale), qCeil((place.y0 + place.height + 1) * scale),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintDrawing(painter, cellDrawing(content, place, options, std::nullopt));
+    return image;
+}
+
+// The device pixels of the square the mark's triangle lies in.
+QRect markSquare(const CellPlace& place, qreal scale)
+{
+    return {QPoint(qFloor((place.x0 + 1) * scale), qFloor((place.y0 + 1) * scale)),
+            QPoint(qCeil((place.x0 + 1 + rememberedMarkSize) * scale) - 1,
+                   qCeil((place.y0 + 1 + rememberedMarkSize) * scale) - 1)};
+}
+
+} // namespace
+
+// The remembered days' triangle takes a corner where no ink of another text
+// falls, at scale 1 and 2, whatever the options, for a day of one digit and
+// of two (which moves the number left), in the weekday inks: nothing it
+// covers is lost. Drawn, it fills its corner in red.
+TEST(CellDrawing, TheRememberedMarkTakesACornerNoTextInks)
+{
+    const QColor red(255, 0, 0);
+    for (const qreal scale : {1.0, 2.0}) {
+        for (int optionBits = 0; optionBits < 8; ++optionBits) {
+            const DisplayOptions options{(optionBits & 1) != 0, (optionBits & 2) != 0, (optionBits & 4) != 0};
+            for (const int day : {1, 8, 15, 28}) {
+                SCOPED_TRACE(testing::Message() << "scale " << scale << " options " << optionBits << " day " << day);
+                MonthCell content = contentOf(day, "国庆节");
+                content.officialMark = OfficialMark::Rest;
+                const CellPlace place = dayFifteenOfAWednesdayMonth();
+                const QRect square = markSquare(place, scale);
+                const QImage unmarked = paintedCell(content, place, options, scale);
+                int inked = 0;
+                for (int x = square.left(); x <= square.right(); ++x) {
+                    for (int y = square.top(); y <= square.bottom(); ++y)
+                        inked += unmarked.pixel(x, y) == qRgb(255, 255, 255) ? 0 : 1;
+                }
+                EXPECT_EQ(inked, 0);
+
+                content.rememberedNames = {"妈妈生日"};
+                const QImage marked = paintedCell(content, place, options, scale);
+                EXPECT_EQ(QColor(marked.pixel(square.topLeft())), red);
+                EXPECT_EQ(QColor(marked.pixel(square.topLeft() + QPoint(qFloor(4 * scale), 0))), red);
+                EXPECT_EQ(QColor(marked.pixel(square.bottomRight())), QColor(Qt::white)) << "not a triangle";
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+struct WindowState;
+
+// Reads the remembered days' folder again into the state and, when its days
+// changed, shows the model once more. A file that cannot be read is left out
+// without a word (varnadel-cli names it).
+void reloadRememberedDays(WindowState& state);
+
+// Keeps the window's remembered days as the folder has them, whoever changed
+// it (the terminal, a sync): the folder is watched, and read again at every
+// date check besides, for the changes a watch can miss (a file rewritten in
+// place, a folder made after the start).
+class RememberedDaysWatch : public QObject {
+public:
+    static constexpr std::chrono::milliseconds defaultCheckInterval{60'000};
+
+    // Reads the folder at once.
+    RememberedDaysWatch(WindowState& state, QObject& owner,
+                        std::chrono::milliseconds checkInterval = defaultCheckInterval);
+
+private:
+    void reload();
+    bool watchFolder();
+
+    WindowState& state_;
+    QFileSystemWatcher watcher_;
+    QTimer check_;
+};
