@@ -380,6 +380,12 @@ TEST_F(RememberedDaysWindowTest, DaysAddedByAnotherProgramShowAfterTheRefresh)
     QTest::mouseClick(confirmation->button(QMessageBox::Yes), Qt::LeftButton);
     ASSERT_EQ(storedDays().size(), 1u);
     EXPECT_EQ(storedDays()[0].day.name, "团圆");
+
+    // Today's frame, drawn over its cell, leaves the mark whole.
+    ASSERT_FALSE(addDay(daysFolder(), {newDayUid(), "新年聚会", {DayCalendar::lunar, 1, 1, false, 2000}}, stamp));
+    showMonth(2024, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spokenCell(2024, 2, 10).contains(QStringLiteral("新年聚会")); }, 5000));
+    EXPECT_TRUE(cellMarked(2024, 2, 10));
 }
 
 // The keys that open a context menu open the selected day's menu; a

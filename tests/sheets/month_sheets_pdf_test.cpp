@@ -218,3 +218,43 @@ TEST_F(AlmanacWordsSheetTest, LeapMonthStartEveAndTwentieth)
 }
 
 } // namespace
+
+namespace {
+
+using RememberedDaysSheetTest = SheetWindow;
+
+// A remembered day handed to the sheet wears the window's corner mark on its
+// day, and nothing else of the page changes: September 2024 printed with and
+// without a lunar 8-15 day differ only in a small inked patch (the page is
+// read in grey).
+TEST_F(RememberedDaysSheetTest, ARememberedDayWearsItsMarkAndNothingElseChanges)
+{
+    start();
+    SheetRequest request;
+    request.firstYear = 2024;
+    request.firstMonth = 9;
+    const QString plainFile = output.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_EQ(writeMonthSheetPdf(state.tables, request, QFile::encodeName(plainFile)), SheetOutcome::Printed);
+    request.rememberedDays = {{"uid", "中秋", {DayCalendar::lunar, 8, 15, false, 2000}}};
+    ASSERT_EQ(writeMonthSheetPdf(state.tables, request, QFile::encodeName(pdfFile())), SheetOutcome::Printed);
+
+    const QImage plain = pdf::firstPage(plainFile, 150).convertToFormat(QImage::Format_RGB32);
+    const QImage marked = pdf::firstPage(pdfFile(), 150).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(plain.size(), marked.size());
+    QRect changed;
+    int inked = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == marked.pixel(x, y))
+                continue;
+            changed |= QRect(x, y, 1, 1);
+            inked += qGray(marked.pixel(x, y)) < 200 ? 1 : 0;
+        }
+    }
+    ASSERT_FALSE(changed.isEmpty()) << "the sheet shows no mark";
+    EXPECT_LE(changed.width(), 20) << "more than a corner changed";
+    EXPECT_LE(changed.height(), 20) << "more than a corner changed";
+    EXPECT_GE(inked * 4, changed.width() * changed.height()) << "the mark is too faint";
+}
+
+} // namespace
