@@ -14,9 +14,9 @@ struct WindowState;
 void reloadRememberedDays(WindowState& state);
 
 // Keeps the window's remembered days as the folder has them, whoever changed
-// it (the terminal, a sync): the folder is watched, and read again at every
-// date check besides, for the changes a watch can miss (a file rewritten in
-// place, a folder made after the start).
+// it (the terminal, a sync, an editor rewriting a file in place): the folder
+// is watched, and read again at every date check besides, for what a watch
+// can miss (a folder on a network file system, a watch the system refused).
 class RememberedDaysWatch : public QObject {
 public:
     static constexpr std::chrono::milliseconds defaultCheckInterval{60'000};

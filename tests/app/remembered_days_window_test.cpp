@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -42,6 +44,39 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A folder made read-only for a test by a read-only bind mount over itself
+// (modes alone do not stop root), writable again with the object gone.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder)
+        : folder_(folder)
+        , mounted_(::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0)
+    {
+        readOnly_ = mounted_ &&
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder()
+    {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+
+    bool readOnly() const { return readOnly_; }
+
+private:
+    fs::path folder_;
+    bool mounted_ = false;
+    bool readOnly_ = false;
+};
+
+std::string fileText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 using namespace std::chrono_literals;
 
 // Installed before the window is made, as the program does: Qt keeps the
@@ -189,11 +224,7 @@ TEST_F(RememberedDaysWindowTest, ADayIsKeptChangedAndRemovedThroughTheMenu)
 
     // Another program's property in the file stays through the change.
     const fs::path file = days[0].file;
-    std::string text;
-    {
-        std::ifstream in(file, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string text = fileText(file);
     const std::size_t end = text.find("END:VEVENT");
     ASSERT_NE(end, std::string::npos);
     text.insert(end, "X-OTHER-PROGRAM:kept\r\n");
@@ -212,9 +243,7 @@ TEST_F(RememberedDaysWindowTest, ADayIsKeptChangedAndRemovedThroughTheMenu)
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].file, file);
     EXPECT_EQ(days[0].day.name, "妈妈六十大寿");
-    std::ifstream changed(file, std::ios::binary);
-    const std::string changedText(std::istreambuf_iterator<char>(changed), {});
-    EXPECT_NE(changedText.find("X-OTHER-PROGRAM:kept"), std::string::npos);
+    EXPECT_NE(fileText(file).find("X-OTHER-PROGRAM:kept"), std::string::npos);
     EXPECT_EQ(window->label4->text(), QStringLiteral("天秤座  星期一 妈妈六十…"));
 
     rightClickDay(2025, 10, 6);
@@ -349,6 +378,47 @@ TEST_F(RememberedDaysWindowTest, AFailedWriteIsNamedAndTheInputStaysForAnotherTr
     }
 }
 
+// In a read-only folder a change is refused in the dialog and a removal in
+// one message, each naming the cause; the day's file stays as it was.
+TEST_F(RememberedDaysWindowTest, AReadOnlyFolderKeepsTheDayThroughAChangeAndARemoval)
+{
+    ASSERT_FALSE(addDay(daysFolder(), {newDayUid(), "妈妈生日", {DayCalendar::lunar, 8, 15, false, 1960}},
+                        std::time(nullptr)));
+    const fs::path file = storedDays().at(0).file;
+    const std::string before = fileText(file);
+    const ReadOnlyFolder readOnly(daysFolder());
+    ASSERT_TRUE(readOnly.readOnly()) << "could not mount the folder read-only (the test needs root)";
+    showMonth(2024, 9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellMarked(2024, 9, 17); }, 5000));
+
+    rightClickDay(2024, 9, 17);
+    choose(QStringLiteral("修改…"));
+    ASSERT_NE(dialog(), nullptr);
+    typeName(QStringLiteral("妈妈六十大寿"));
+    clickDialogButton(QDialogButtonBox::Ok);
+    ASSERT_NE(dialog(), nullptr) << "the dialog closed on a failed write";
+    EXPECT_TRUE(dialog()->problemLabel->text().contains(QStringLiteral("Read-only file system")))
+        << dialog()->problemLabel->text().toStdString();
+    EXPECT_EQ(dialog()->nameBox->text(), QStringLiteral("妈妈六十大寿"));
+    clickDialogButton(QDialogButtonBox::Cancel);
+    EXPECT_EQ(fileText(file), before);
+
+    rightClickDay(2024, 9, 17);
+    choose(QStringLiteral("删除"));
+    auto* confirmation = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(confirmation, nullptr);
+    QTest::mouseClick(confirmation->button(QMessageBox::Yes), Qt::LeftButton);
+    auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(message, nullptr) << "the failed removal was not reported";
+    EXPECT_TRUE(message->text().contains(QStringLiteral("妈妈生日")) &&
+                message->text().contains(QStringLiteral("Read-only file system")))
+        << message->text().toStdString();
+    QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "more than one message";
+    EXPECT_EQ(fileText(file), before);
+    EXPECT_TRUE(cellMarked(2024, 9, 17));
+}
+
 // Days another program adds to the folder show without a word from the user,
 // each day named on its cell, several on one day in the menu by name.
 TEST_F(RememberedDaysWindowTest, DaysAddedByAnotherProgramShowAfterTheRefresh)
@@ -380,6 +450,16 @@ TEST_F(RememberedDaysWindowTest, DaysAddedByAnotherProgramShowAfterTheRefresh)
     QTest::mouseClick(confirmation->button(QMessageBox::Yes), Qt::LeftButton);
     ASSERT_EQ(storedDays().size(), 1u);
     EXPECT_EQ(storedDays()[0].day.name, "团圆");
+
+    // A file another program rewrites in place shows as well.
+    const fs::path kept = storedDays()[0].file;
+    std::string text = fileText(kept);
+    const std::size_t name = text.find("SUMMARY:团圆");
+    ASSERT_NE(name, std::string::npos);
+    text.replace(name, std::string("SUMMARY:团圆").size(), "SUMMARY:赏月");
+    std::ofstream(kept, std::ios::binary | std::ios::trunc) << text;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spokenCell(2024, 9, 17).contains(QStringLiteral("赏月")); }, 5000))
+        << "a file rewritten in place did not show";
 
     // Today's frame, drawn over its cell, leaves the mark whole.
     ASSERT_FALSE(addDay(daysFolder(), {newDayUid(), "新年聚会", {DayCalendar::lunar, 1, 1, false, 2000}}, stamp));
