@@ -63,11 +63,32 @@ DayDialogStart startOnSelectedDay(const WindowState& state)
     return start;
 }
 
+// What went wrong, in the window's language; the path and the system's
+// reason as the system gives them.
+QString problemText(const StoreProblem& problem)
+{
+    const QString path = QString::fromStdString(problem.path.string());
+    const QString reason = qText(problem.systemReason);
+    switch (problem.failure) {
+    case StoreFailure::folderNotMade:
+        return QStringLiteral("文件夹“%1”无法建立：%2").arg(path, reason);
+    case StoreFailure::notWritten:
+        return QStringLiteral("文件“%1”无法写入：%2").arg(path, reason);
+    case StoreFailure::noDateInFirstYear:
+        return QStringLiteral("这个日子在起始年份里没有日期");
+    case StoreFailure::noLongerReadable:
+        return QStringLiteral("文件“%1”已被其他程序改动，不再是纪念日文件").arg(path);
+    case StoreFailure::notRemoved:
+        return QStringLiteral("文件“%1”无法删除：%2").arg(path, reason);
+    }
+    return {};
+}
+
 // A write that failed is named for the user; one that was made shows at once.
-std::optional<QString> afterWrite(WindowState& state, const StoreProblem& problem)
+std::optional<QString> afterWrite(WindowState& state, const StoreOutcome& problem)
 {
     if (problem)
-        return QStringLiteral("未能保存：%1").arg(qText(*problem));
+        return QStringLiteral("未能保存：%1").arg(problemText(*problem));
     reloadRememberedDays(state);
     return std::nullopt;
 }
@@ -112,10 +133,10 @@ void openMessage(WindowState& state, QMessageBox::Icon icon, const QString& titl
 
 void removeStoredDay(WindowState& state, const StoredDay& stored)
 {
-    const StoreProblem problem = removeDay(stored);
+    const StoreOutcome problem = removeDay(stored);
     if (problem)
         openMessage(state, QMessageBox::Warning, QStringLiteral("删除纪念日"),
-                    QStringLiteral("未能删除“%1”：%2").arg(qText(stored.day.name), qText(*problem)),
+                    QStringLiteral("未能删除“%1”：%2").arg(qText(stored.day.name), problemText(*problem)),
                     QMessageBox::Ok);
     else
         reloadRememberedDays(state);

@@ -134,8 +134,8 @@ int runAdd(Arguments arguments, std::ostream& out, std::ostream& err)
     if (!folder)
         return exitNotWritten;
     const RememberedDay day{newDayUid(), request->name, request->rule};
-    if (const StoreProblem problem = addDay(*folder, day, std::time(nullptr)))
-        return reportNotWritten(err, *problem);
+    if (const StoreOutcome problem = addDay(*folder, day, std::time(nullptr)))
+        return reportNotWritten(err, storeProblemText(*problem));
     out << day.uid << '\n';
     return exitSuccess;
 }
@@ -174,8 +174,8 @@ int runRemove(Arguments arguments, std::ostream& err)
         if (stored.day.uid != arguments[0])
             continue;
         found = true;
-        if (const StoreProblem problem = removeDay(stored))
-            return reportNotWritten(err, *problem);
+        if (const StoreOutcome problem = removeDay(stored))
+            return reportNotWritten(err, storeProblemText(*problem));
     }
     if (!found)
         return reportBadArguments(err, "no remembered day has the UID " + quoted(arguments[0]));

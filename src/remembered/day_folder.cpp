@@ -69,10 +69,6 @@ std::vector<fs::path> dayFilesOf(const fs::path& folder, std::vector<std::string
     return files;
 }
 
-StoreProblem fileProblem(const fs::path& file, const std::string& reason)
-{
-    return "cannot write " + file.string() + ": " + reason;
-}
 
 } // namespace
 
@@ -118,36 +114,56 @@ std::string newDayUid()
     return uid;
 }
 
-StoreProblem addDay(const fs::path& folder, const RememberedDay& day, std::time_t stamp)
+std::string storeProblemText(const StoreProblem& problem)
+{
+    const std::string path = problem.path.string();
+    switch (problem.failure) {
+    case StoreFailure::folderNotMade:
+        return "cannot make the folder " + path + ": " + problem.systemReason;
+    case StoreFailure::notWritten:
+        return "cannot write " + path + ": " + problem.systemReason;
+    case StoreFailure::noDateInFirstYear:
+        return "cannot write " + path + ": the day has no date in its first year";
+    case StoreFailure::noLongerReadable:
+        return "cannot write " + path + ": it is no longer a remembered day that Varnadel can read";
+    case StoreFailure::notRemoved:
+        return "cannot remove " + path + ": " + problem.systemReason;
+    }
+    return {};
+}
+
+StoreOutcome addDay(const fs::path& folder, const RememberedDay& day, std::time_t stamp)
 {
     const fs::path file = folder / (day.uid + std::string{fileExtension});
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        return "cannot make the folder " + folder.string() + ": " + error.message();
+        return StoreProblem{StoreFailure::folderNotMade, folder, error.message()};
     const std::optional<std::string> text = newDayFileText(day, stamp);
     if (!text)
-        return fileProblem(file, "the day has no date in its first year");
-    const std::optional<std::string> problem = commitWholeFile(file, *text, CommitMode::newFile);
-    return problem ? fileProblem(file, *problem) : std::nullopt;
+        return StoreProblem{StoreFailure::noDateInFirstYear, file, {}};
+    if (std::optional<std::string> problem = commitWholeFile(file, *text, CommitMode::newFile))
+        return StoreProblem{StoreFailure::notWritten, file, std::move(*problem)};
+    return std::nullopt;
 }
 
-StoreProblem changeDay(const StoredDay& stored, const RememberedDay& changed, std::time_t stamp)
+StoreOutcome changeDay(const StoredDay& stored, const RememberedDay& changed, std::time_t stamp)
 {
     std::string readProblem;
     const std::optional<std::string> previous = readBytes(stored.file, readProblem);
     if (!previous)
-        return fileProblem(stored.file, readProblem);
+        return StoreProblem{StoreFailure::notWritten, stored.file, readProblem};
     const std::optional<std::string> text = changedDayFileText(changed, stamp, *previous);
     if (!text)
-        return fileProblem(stored.file, "it is no longer a remembered day that Varnadel can read");
-    const std::optional<std::string> problem = commitWholeFile(stored.file, *text, CommitMode::replace);
-    return problem ? fileProblem(stored.file, *problem) : std::nullopt;
+        return StoreProblem{StoreFailure::noLongerReadable, stored.file, {}};
+    if (std::optional<std::string> problem = commitWholeFile(stored.file, *text, CommitMode::replace))
+        return StoreProblem{StoreFailure::notWritten, stored.file, std::move(*problem)};
+    return std::nullopt;
 }
 
-StoreProblem removeDay(const StoredDay& stored)
+StoreOutcome removeDay(const StoredDay& stored)
 {
     if (::unlink(stored.file.c_str()) != 0)
-        return "cannot remove " + stored.file.string() + ": " + std::strerror(errno);
+        return StoreProblem{StoreFailure::notRemoved, stored.file, std::strerror(errno)};
     return std::nullopt;
 }

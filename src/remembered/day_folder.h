@@ -39,16 +39,36 @@ DayFolderReading readDayFolder(const std::filesystem::path& folder);
 // A new UID, 128 random bits as a UUID ("3f1c…-…"), which also names the file.
 std::string newDayUid();
 
-// Why the change was not made (one line naming the file and the system's
-// reason), or nothing when it was made whole.
-using StoreProblem = std::optional<std::string>;
+// Why a change was not made: the step that failed, the file or folder it
+// failed on and, where the system gave one, its reason in its own words
+// ("Permission denied"). The terminal and the window each say it in their
+// own language from these parts.
+enum class StoreFailure {
+    folderNotMade,
+    notWritten,
+    noDateInFirstYear, // the rule names no day in its first year
+    noLongerReadable,  // another program made the file something else since it was read
+    notRemoved,
+};
+
+struct StoreProblem {
+    StoreFailure failure = StoreFailure::notWritten;
+    std::filesystem::path path;
+    std::string systemReason;
+};
+
+// Nothing when the change was made whole.
+using StoreOutcome = std::optional<StoreProblem>;
+
+// The problem as one English line naming the path, as the terminal says it.
+std::string storeProblemText(const StoreProblem& problem);
 
 // Writes `day` into a new file of the folder, making the folder if need be;
 // a file of the same name is never replaced.
-StoreProblem addDay(const std::filesystem::path& folder, const RememberedDay& day, std::time_t stamp);
+StoreOutcome addDay(const std::filesystem::path& folder, const RememberedDay& day, std::time_t stamp);
 
 // Rewrites the stored day's file with `changed`, keeping what else it holds.
-StoreProblem changeDay(const StoredDay& stored, const RememberedDay& changed, std::time_t stamp);
+StoreOutcome changeDay(const StoredDay& stored, const RememberedDay& changed, std::time_t stamp);
 
 // Removes the stored day's file.
-StoreProblem removeDay(const StoredDay& stored);
+StoreOutcome removeDay(const StoredDay& stored);

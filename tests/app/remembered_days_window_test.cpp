@@ -397,8 +397,9 @@ TEST_F(RememberedDaysWindowTest, AReadOnlyFolderKeepsTheDayThroughAChangeAndARem
     typeName(QStringLiteral("妈妈六十大寿"));
     clickDialogButton(QDialogButtonBox::Ok);
     ASSERT_NE(dialog(), nullptr) << "the dialog closed on a failed write";
-    EXPECT_TRUE(dialog()->problemLabel->text().contains(QStringLiteral("Read-only file system")))
-        << dialog()->problemLabel->text().toStdString();
+    const QString path = QString::fromStdString(file.string());
+    EXPECT_EQ(dialog()->problemLabel->text(),
+              QStringLiteral("未能保存：文件“%1”无法写入：Read-only file system").arg(path));
     EXPECT_EQ(dialog()->nameBox->text(), QStringLiteral("妈妈六十大寿"));
     clickDialogButton(QDialogButtonBox::Cancel);
     EXPECT_EQ(fileText(file), before);
@@ -410,9 +411,7 @@ TEST_F(RememberedDaysWindowTest, AReadOnlyFolderKeepsTheDayThroughAChangeAndARem
     QTest::mouseClick(confirmation->button(QMessageBox::Yes), Qt::LeftButton);
     auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(message, nullptr) << "the failed removal was not reported";
-    EXPECT_TRUE(message->text().contains(QStringLiteral("妈妈生日")) &&
-                message->text().contains(QStringLiteral("Read-only file system")))
-        << message->text().toStdString();
+    EXPECT_EQ(message->text(), QStringLiteral("未能删除“妈妈生日”：文件“%1”无法删除：Read-only file system").arg(path));
     QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "more than one message";
     EXPECT_EQ(fileText(file), before);

@@ -127,8 +127,8 @@ std::string problemOfAddingAsUser(const fs::path& root, const fs::path& folder)
         ::close(channel[0]);
         if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
             ::_exit(1);
-        const StoreProblem problem = addDay(folder, {newDayUid(), "new", {}}, stamp);
-        const std::string text = problem.value_or("written");
+        const StoreOutcome problem = addDay(folder, {newDayUid(), "new", {}}, stamp);
+        const std::string text = problem ? storeProblemText(*problem) : "written";
         static_cast<void>(::write(channel[1], text.data(), text.size()));
         ::_exit(0);
     }
@@ -166,11 +166,13 @@ TEST_F(DayFolderTest, AWriteCutShortLeavesTheOldFileWholeAndNoPartFile)
     rlimit small = previous;
     small.rlim_cur = 1024;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const StoreProblem problem = changeDay(stored, longer, stamp);
+    const StoreOutcome problem = changeDay(stored, longer, stamp);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_NE(problem, std::nullopt);
-    EXPECT_NE(problem->find("File too large"), std::string::npos) << *problem;
+    EXPECT_EQ(problem->failure, StoreFailure::notWritten);
+    EXPECT_EQ(problem->path, stored.file);
+    EXPECT_EQ(problem->systemReason, "File too large");
     EXPECT_EQ(contentOf(stored.file), before);
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{birthday.uid + ".ics"});
 }
