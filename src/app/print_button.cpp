@@ -18,8 +18,7 @@ SheetRequest sheetRequestOf(const WindowModel& model)
 void onPrintButtonPressed(WindowState& state)
 {
     SheetRequest request = sheetRequestOf(state.model);
-    for (const StoredDay& stored : state.rememberedDays)
-        request.rememberedDays.push_back(stored.day);
+    request.rememberedDays = daysOf(state.rememberedDays);
     if (state.sheetPdfFile.empty())
         previewMonthSheet(state.tables, request, state.mainWindow);
     else

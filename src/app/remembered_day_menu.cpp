@@ -36,9 +36,7 @@ QString entryText(const std::string& name, const QString& after = {})
 // The stored days that fall on the selected day, in the folder's order.
 std::vector<StoredDay> daysOnSelectedDay(const WindowState& state)
 {
-    std::vector<RememberedDay> days;
-    for (const StoredDay& stored : state.rememberedDays)
-        days.push_back(stored.day);
+    const std::vector<RememberedDay> days = daysOf(state.rememberedDays);
     const DateTimeParts selected = partsOf(state.model.selectedMoment);
     const lunarcal::CivilDay day = lunarcal::civilDayOf({selected.year, selected.month, selected.day});
     std::vector<StoredDay> on;

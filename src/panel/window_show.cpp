@@ -96,10 +96,7 @@ DateTime clockNow(const WindowState& state)
 void showModel(WindowState& state, const SpinEdit* typedBox)
 {
     MainWindow& window = *state.mainWindow;
-    std::vector<RememberedDay> remembered;
-    for (const StoredDay& stored : state.rememberedDays)
-        remembered.push_back(stored.day);
-    const WindowScreen screen = screenOf(state.model, state.tables, clockNow(state), remembered);
+    const WindowScreen screen = screenOf(state.model, state.tables, clockNow(state), daysOf(state.rememberedDays));
     std::vector<QSignalBlocker> blockers;
     for (QObject* widget : writtenWidgets(window))
         blockers.emplace_back(widget);

@@ -80,6 +80,15 @@ std::optional<fs::path> rememberedDaysFolder()
     return *data / "varnadel" / "days";
 }
 
+std::vector<RememberedDay> daysOf(std::span<const StoredDay> stored)
+{
+    std::vector<RememberedDay> days;
+    days.reserve(stored.size());
+    for (const StoredDay& one : stored)
+        days.push_back(one.day);
+    return days;
+}
+
 DayFolderReading readDayFolder(const fs::path& folder)
 {
     DayFolderReading reading;

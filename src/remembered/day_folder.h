@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct StoredDay {
     RememberedDay day;
     std::filesystem::path file;
 };
+
+// The days alone, in the same order, for the questions that need no file.
+std::vector<RememberedDay> daysOf(std::span<const StoredDay> stored);
 
 struct DayFolderReading {
     std::vector<StoredDay> days; // in the order of their file names
