@@ -55,9 +55,10 @@ int runProgram(WindowState& state, const ExitRoutine& exitRoutine)
     window->show();
     onMainWindowCreated(state);
     if (window) {
+        // The watch first: the tray and the reminder read the days it keeps.
+        new RememberedDaysWatch(state, *window);
         startTodayTray(state, *window);
         new RememberedDaysReminder(state, *window);
-        new RememberedDaysWatch(state, *window);
     }
 
     // The window's creation handler may already have destroyed it (a frame

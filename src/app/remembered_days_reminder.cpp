@@ -2,21 +2,10 @@
 
 #include "app/desktop_notification.h"
 #include "app/midnight.h"
-#include "engine/current_date_time.h"
+#include "panel/window_show.h"
 #include "remembered/day_folder.h"
 #include "remembered/day_reminders.h"
 #include "ui/window_state.h"
-
-std::vector<RememberedDay> currentRememberedDays()
-{
-    std::vector<RememberedDay> days;
-    const std::optional<std::filesystem::path> folder = rememberedDaysFolder();
-    if (!folder)
-        return days;
-    for (StoredDay& stored : readDayFolder(*folder).days)
-        days.push_back(std::move(stored.day));
-    return days;
-}
 
 RememberedDaysReminder::RememberedDaysReminder(WindowState& state, QObject& owner,
                                                std::chrono::milliseconds dateCheckInterval)
@@ -35,13 +24,13 @@ RememberedDaysReminder::RememberedDaysReminder(WindowState& state, QObject& owne
 
 void RememberedDaysReminder::remindOnNewDate()
 {
-    const DateTimeParts now = partsOf(state_.clock ? state_.clock() : currentDateTime());
+    const DateTimeParts now = partsOf(clockNow(state_));
     const lunarcal::CivilDate today{now.year, now.month, now.day};
     midnight_.start(untilMidnight(now));
     if (remindedDate_ && *remindedDate_ == today)
         return;
     remindedDate_ = today;
-    const std::vector<RememberedDay> days = currentRememberedDays();
+    const std::vector<RememberedDay> days = daysOf(state_.rememberedDays);
     if (const std::optional<Reminder> reminder = reminderOf(days, lunarcal::civilDayOf(today)))
         sendDesktopNotification(QString::fromStdString(reminder->title), QString::fromStdString(reminder->body));
 }

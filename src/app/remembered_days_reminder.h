@@ -13,10 +13,6 @@
 
 struct WindowState;
 
-// The remembered days of the folder as it is now; a file that cannot be read
-// is left out (varnadel-cli names it).
-std::vector<RememberedDay> currentRememberedDays();
-
 // Sends one desktop notification of the remembered days within the next days
 // at start and again when the date changes (at midnight, and after a sleep
 // or a clock set by hand, which the date check every `dateCheckInterval`

@@ -1,7 +1,7 @@
 #include "app/sheet_pdf_command.h"
 
 #include "app/command_line.h"
-#include "app/remembered_days_reminder.h"
+#include "remembered/day_folder.h"
 #include "data/calendar_table_builder.h"
 #include "engine/argument_text.h"
 #include "panel/option_boxes.h"

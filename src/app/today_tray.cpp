@@ -1,13 +1,12 @@
 #include "app/today_tray.h"
 
 #include "app/midnight.h"
-#include "app/remembered_days_reminder.h"
 #include "remembered/day_reminders.h"
 
 #include "ui/window_state.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
-#include "engine/current_date_time.h"
+#include "panel/window_show.h"
 #include "engine/date_time_parts.h"
 #include "ui/day_number_icon.h"
 
@@ -18,10 +17,10 @@
 namespace {
 
 // The day's texts, then the remembered days of today and tomorrow.
-QString tooltipOf(const lunarcal::CivilDate& today)
+QString tooltipOf(const lunarcal::CivilDate& today, const std::vector<RememberedDay>& days)
 {
     std::string text = dayTooltip(today, dayFactsOf(today));
-    const std::string remembered = todayAndTomorrowLines(currentRememberedDays(), lunarcal::civilDayOf(today));
+    const std::string remembered = todayAndTomorrowLines(days, lunarcal::civilDayOf(today));
     if (!remembered.empty())
         text += "\n" + remembered;
     return QString::fromStdString(text);
@@ -91,13 +90,13 @@ void TodayTray::followTheTray()
 // the one set before would fire at the wrong time.
 void TodayTray::showToday()
 {
-    const DateTimeParts now = partsOf(state_.clock ? state_.clock() : currentDateTime());
+    const DateTimeParts now = partsOf(clockNow(state_));
     const lunarcal::CivilDate today{now.year, now.month, now.day};
     if (!shownDate_ || !(*shownDate_ == today)) {
         shownDate_ = today;
         icon_->setIcon(dayNumberIcon(today.day));
     }
-    const QString tooltip = tooltipOf(today);
+    const QString tooltip = tooltipOf(today, daysOf(state_.rememberedDays));
     if (icon_->toolTip() != tooltip)
         icon_->setToolTip(tooltip);
     midnight_.start(untilMidnight(now));

@@ -104,6 +104,12 @@ DayFolderReading readDayFolder(const fs::path& folder)
     return reading;
 }
 
+std::vector<RememberedDay> currentRememberedDays()
+{
+    const std::optional<fs::path> folder = rememberedDaysFolder();
+    return folder ? daysOf(readDayFolder(*folder).days) : std::vector<RememberedDay>{};
+}
+
 std::string newDayUid()
 {
     std::random_device source;

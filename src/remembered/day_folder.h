@@ -31,6 +31,11 @@ struct StoredDay {
 // The days alone, in the same order, for the questions that need no file.
 std::vector<RememberedDay> daysOf(std::span<const StoredDay> stored);
 
+// The days of the user's folder as it is now, for a run without a window
+// that keeps them; a file that cannot be read is left out (varnadel-cli names
+// it).
+std::vector<RememberedDay> currentRememberedDays();
+
 struct DayFolderReading {
     std::vector<StoredDay> days; // in the order of their file names
     // One line for each file skipped: "skipped /path/x.ics: not an iCalendar file".

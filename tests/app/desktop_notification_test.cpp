@@ -4,6 +4,7 @@
 // none again on the same date, and nothing said without a service.
 
 #include "app/remembered_days_reminder.h"
+#include "app/remembered_days_watch.h"
 #include "engine/date_time_parts.h"
 #include "remembered/day_folder.h"
 #include "ui/window_state.h"
@@ -109,6 +110,7 @@ TEST_F(DesktopNotificationTest, OneAtStartAndOneWhenMidnightBringsANewDate)
     // 2024-09-14 23:59:59: 妈妈生日 falls on 09-17, three days on.
     clock.now = makeDateTime(2024, 9, 14, 23, 59, 59);
     QObject owner;
+    new RememberedDaysWatch(state, owner, std::chrono::hours(1));
     new RememberedDaysReminder(state, owner, std::chrono::hours(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.calls.size() == 1; }, 5000));
     EXPECT_EQ(catcher.calls[0].value(0).toString(), QStringLiteral("Varnadel"));

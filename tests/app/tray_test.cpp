@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "docked_tray_icon.h"
+#include "app/remembered_days_watch.h"
 #include "app/today_tray.h"
 #include "remembered/day_folder.h"
 #include "ui/window_state.h"
@@ -179,6 +180,7 @@ TEST_F(TodayTrayTest, TheTooltipNamesTodaysAndTomorrowsRememberedDaysAsTheFolder
     const std::filesystem::path folder = rememberedDaysFolder().value();
     ASSERT_EQ(addDay(folder, {"a", "团圆饭", {DayCalendar::lunar, 1, 1, false, 2000}}, 0), std::nullopt);
     fixClock(makeDateTime(2024, 2, 10, 10, 0));
+    new RememberedDaysWatch(state, window);
     const TodayTray tray(state, window, 100ms);
     EXPECT_TRUE(tray.icon().toolTip().endsWith(QStringLiteral("下一节气：雨水，还有9天\n今天：团圆饭")))
         << tray.icon().toolTip().toStdString();
