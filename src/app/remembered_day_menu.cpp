@@ -11,8 +11,7 @@
 #include "ui/remembered_day_dialog.h"
 #include "ui/retained_canvas.h"
 #include "ui/window_state.h"
-#include "view/canvas_header.h"
-#include "view/cell_drawing.h"
+#include "view/month_grid.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -189,9 +188,6 @@ void onDateCanvasRightPress(WindowState& state, QPoint point)
 void onDateCanvasMenuKey(WindowState& state)
 {
     const RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
-    const PageLayout layout = windowPageLayout(canvas.width(), canvas.height());
     const DateTimeParts selected = partsOf(state.model.selectedMoment);
-    const CellPlace place = dayCellPlace(blankCellsBeforeFirst(selected.year, selected.month), selected.day,
-                                         layout.columns, layout.headerHeight, layout.cell.width, layout.cell.height);
-    openDayMenu(state, canvas.mapToGlobal(QPoint(place.x0 + place.width / 2, place.y0 + place.height / 2)));
+    openDayMenu(state, canvas.mapToGlobal(dayCellMiddle(canvas, selected.year, selected.month, selected.day)));
 }

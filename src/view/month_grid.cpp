@@ -37,6 +37,12 @@ void clearCells(RetainedCanvas& canvas, const PageLayout& layout)
     }
 }
 
+CellPlace dayCellPlaceOn(const PageLayout& layout, std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    return dayCellPlace(blankCellsBeforeFirst(year, month), day, layout.columns, layout.headerHeight,
+                        layout.cell.width, layout.cell.height);
+}
+
 } // namespace
 
 void paintMonthView(RetainedCanvas& canvas, const MonthPage& page, std::int32_t selected, std::int32_t today)
@@ -47,11 +53,16 @@ void paintMonthView(RetainedCanvas& canvas, const MonthPage& page, std::int32_t 
     announceMonthView(canvas, page, layout, selected, today);
     if (page.cellOfDay(today) == nullptr)
         return;
-    const CellPlace place = dayCellPlace(blankCellsBeforeFirst(page.year, page.month), today, layout.columns,
-                                         layout.headerHeight, layout.cell.width, layout.cell.height);
+    const CellPlace place = dayCellPlaceOn(layout, page.year, page.month, today);
     // The mark of remembered days stays whole over the frame.
     CanvasDrawing frame = todayFrame(place);
     const CanvasDrawing mark = rememberedMarkDrawing(*page.cellOfDay(today), place);
     frame.insert(frame.end(), mark.begin(), mark.end());
     paintDrawing(canvas, frame, cellInside(place));
+}
+
+QPoint dayCellMiddle(const RetainedCanvas& canvas, std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    const CellPlace place = dayCellPlaceOn(windowPageLayout(canvas.width(), canvas.height()), year, month, day);
+    return {place.x0 + place.width / 2, place.y0 + place.height / 2};
 }
