@@ -69,14 +69,18 @@ std::optional<std::string> nameProblem(std::string_view name)
     return std::nullopt;
 }
 
+std::int32_t longestDayOf(DayCalendar calendar, std::int32_t month)
+{
+    return calendar == DayCalendar::lunar ? longestLunarMonth
+                                          : longestGregorianMonths.at(static_cast<std::size_t>(month - 1));
+}
+
 std::optional<std::string> ruleProblem(const DayRule& rule)
 {
     if (rule.month < 1 || rule.month > 12)
         return "month " + std::to_string(rule.month) + " does not exist";
     const bool lunar = rule.calendar == DayCalendar::lunar;
-    const std::int32_t longest =
-        lunar ? longestLunarMonth : longestGregorianMonths[static_cast<std::size_t>(rule.month - 1)];
-    if (rule.day < 1 || rule.day > longest)
+    if (rule.day < 1 || rule.day > longestDayOf(rule.calendar, rule.month))
         return std::string(lunar ? "lunar" : "Gregorian") + " month " + std::to_string(rule.month) +
             " has no day " + std::to_string(rule.day);
     if (rule.leapMonth && !lunar)

@@ -39,5 +39,9 @@ inline constexpr std::int32_t lastRememberedYear = 9998;
 // one line of UTF-8 text without control characters.
 std::optional<std::string> nameProblem(std::string_view name);
 
+// The last day a rule may name in `month` (1..12) of `calendar`: 30 of any
+// lunar month, the longest the Gregorian month has (29 of February).
+std::int32_t longestDayOf(DayCalendar calendar, std::int32_t month);
+
 // Why `rule` names no day ("lunar day 31 does not exist"), or nothing.
 std::optional<std::string> ruleProblem(const DayRule& rule);

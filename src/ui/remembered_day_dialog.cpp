@@ -10,12 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <array>
-
 namespace {
-
-constexpr std::int32_t longestLunarMonth = 30;
-constexpr std::array<int, 12> longestGregorianMonths{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 QSpinBox* numberBox(int low, int high, const QString& suffix, const QString& accessibleName, QWidget* parent)
 {
@@ -54,7 +49,7 @@ RememberedDayDialog::RememberedDayDialog(const QString& title, const DayDialogSt
     gregorianChoice = new QRadioButton(QStringLiteral("公历"), this);
     gregorianChoice->setAccessibleName(QStringLiteral("公历"));
     monthBox = numberBox(1, 12, QStringLiteral(" 月"), QStringLiteral("月"), this);
-    dayBox = numberBox(1, longestLunarMonth, QStringLiteral(" 日"), QStringLiteral("日"), this);
+    dayBox = numberBox(1, longestDayOf(DayCalendar::lunar, 1), QStringLiteral(" 日"), QStringLiteral("日"), this);
     leapMonthBox = new QCheckBox(QStringLiteral("闰月"), this);
     leapMonthBox->setAccessibleName(QStringLiteral("闰月"));
     firstYearBox = numberBox(firstRememberedYear, lastRememberedYear, QStringLiteral(" 年起"),
@@ -122,7 +117,7 @@ void RememberedDayDialog::fitDayRange()
 {
     const bool lunar = lunarChoice->isChecked();
     const int month = monthBox->value();
-    dayBox->setMaximum(lunar ? longestLunarMonth : longestGregorianMonths.at(static_cast<std::size_t>(month - 1)));
+    dayBox->setMaximum(longestDayOf(lunar ? DayCalendar::lunar : DayCalendar::gregorian, month));
     leapMonthBox->setEnabled(lunar && start_.lunar.leapMonth && month == start_.lunar.month);
 }
 
