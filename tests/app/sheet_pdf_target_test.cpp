@@ -124,10 +124,10 @@ private:
 class SheetPdfTargetTest : public ::testing::TestWithParam<TargetCase> {
 protected:
     ChildResult writeSheet(const QByteArray& file, std::function<void()> beforeStart = {},
-                           const std::string& cacheFolder = {})
+                           const std::string& cacheFolder = {}, const std::string& program = VARNADEL_PROGRAM)
     {
         ChildRun run;
-        run.arguments = {VARNADEL_PROGRAM, "--pdf", file.toStdString()};
+        run.arguments = {program, "--pdf", file.toStdString()};
         run.workingFolder = QFile::encodeName(output.path()).toStdString();
         run.environment = {"XDG_CONFIG_HOME=" + home.filePath(QStringLiteral("config")).toStdString(),
                            "XDG_RUNTIME_DIR=" + home.path().toStdString(),
@@ -246,8 +246,14 @@ TEST_P(SheetPdfTargetTest, ACompleteSheetOrTheOldBytesAndExitOne)
         // whenever the system's font cache is older than a font folder.
         QTemporaryDir fontCache;
         ASSERT_EQ(::chmod(QFile::encodeName(fontCache.path()).constData(), 0777), 0);
+        // The build may lie in a folder only its owner can enter (a clone in
+        // a mktemp -d folder): the other user runs a copy of the program.
+        QTemporaryDir programFolder;
+        ASSERT_EQ(::chmod(QFile::encodeName(programFolder.path()).constData(), 0755), 0);
+        const QString program = programFolder.filePath(QStringLiteral("varnadel"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VARNADEL_PROGRAM), program));
         result = writeSheet(path, [] { static_cast<void>(becomeNobody()); },
-                            QFile::encodeName(fontCache.path()).toStdString());
+                            QFile::encodeName(fontCache.path()).toStdString(), QFile::encodeName(program).toStdString());
         EXPECT_EQ(contentOf(file), oldBytes) << "the file is left as it was";
         expectOneLineNaming(result, "Permission denied");
         break;
