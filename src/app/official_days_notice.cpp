@@ -3,12 +3,10 @@
 #include "data/official_days.h"
 #include "data/official_days_files.h"
 
-QString officialDaysNotice()
+std::vector<std::string> officialDaysNotices()
 {
-    QString notice;
-    for (const OfficialDaysFileProblem& problem : officialDaysProblems()) {
-        notice += QStringLiteral("节假日文件有误，未采用：") + QString::fromStdString(problemText(problem)) +
-            QStringLiteral("\n\n");
-    }
-    return notice;
+    std::vector<std::string> notices;
+    for (const OfficialDaysFileProblem& problem : officialDaysProblems())
+        notices.push_back("节假日文件有误，未采用：" + problemText(problem));
+    return notices;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <vector>
 
-// The renewing files of the official days that were found but ignored, one
-// line each naming the file and its first bad line, for the window's text
+// The renewing files of the official days that were found but ignored, a
+// notice each naming the file and its first bad line, for the window's text
 // panel at start-up (never a dialog); empty when there are none.
-QString officialDaysNotice();
+std::vector<std::string> officialDaysNotices();

@@ -18,7 +18,7 @@ SheetRequest sheetRequestOf(const WindowModel& model)
 void onPrintButtonPressed(WindowState& state)
 {
     SheetRequest request = sheetRequestOf(state.model);
-    request.rememberedDays = daysOf(state.rememberedDays);
+    request.rememberedDays = daysOf(state.model.rememberedDays);
     if (state.sheetPdfFile.empty())
         previewMonthSheet(state.tables, request, state.mainWindow);
     else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/window_model.h"
+#include "model/window_model.h"
 #include "sheets/sheet_request.h"
 
 struct WindowState;

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/day_clock.h"
 #include "app/global_tables.h"
 #include "app/remembered_days_reminder.h"
 #include "app/remembered_days_watch.h"
@@ -55,10 +56,11 @@ int runProgram(WindowState& state, const ExitRoutine& exitRoutine)
     window->show();
     onMainWindowCreated(state);
     if (window) {
-        // The watch first: the tray and the reminder read the days it keeps.
+        // The watch first: the tray and the reminder show the days it reads.
         new RememberedDaysWatch(state, *window);
         startTodayTray(state, *window);
-        new RememberedDaysReminder(state, *window);
+        startRememberedDaysReminder(state, *window);
+        new DayClock(state, *window);
     }
 
     // The window's creation handler may already have destroyed it (a frame

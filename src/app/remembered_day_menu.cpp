@@ -2,7 +2,7 @@
 
 #include "app/remembered_days_watch.h"
 #include "engine/date_time_parts.h"
-#include "panel/model_update.h"
+#include "model/model_update.h"
 #include "panel/window_inputs.h"
 #include "remembered/day_folder.h"
 #include "remembered/day_occurrence.h"
@@ -35,12 +35,12 @@ QString entryText(const std::string& name, const QString& after = {})
 // The stored days that fall on the selected day, in the folder's order.
 std::vector<StoredDay> daysOnSelectedDay(const WindowState& state)
 {
-    const std::vector<RememberedDay> days = daysOf(state.rememberedDays);
+    const std::vector<RememberedDay> days = daysOf(state.model.rememberedDays);
     const DateTimeParts selected = partsOf(state.model.selectedMoment);
     const lunarcal::CivilDay day = lunarcal::civilDayOf({selected.year, selected.month, selected.day});
     std::vector<StoredDay> on;
     for (const Occurrence& occurrence : occurrencesBetween(days, day, day))
-        on.push_back(state.rememberedDays[occurrence.dayIndex]);
+        on.push_back(state.model.rememberedDays[occurrence.dayIndex]);
     return on;
 }
 

@@ -1,36 +1,37 @@
 #include "app/remembered_days_reminder.h"
 
 #include "app/desktop_notification.h"
-#include "app/midnight.h"
-#include "panel/window_show.h"
+#include "engine/date_time_parts.h"
 #include "remembered/day_folder.h"
 #include "remembered/day_reminders.h"
 #include "ui/window_state.h"
 
-RememberedDaysReminder::RememberedDaysReminder(WindowState& state, QObject& owner,
-                                               std::chrono::milliseconds dateCheckInterval)
+#include <QPointer>
+
+RememberedDaysReminder::RememberedDaysReminder(QObject& owner)
     : QObject(&owner)
-    , state_(state)
 {
-    // A timer of hours must not drift: a coarse one may be late by minutes.
-    midnight_.setTimerType(Qt::PreciseTimer);
-    midnight_.setSingleShot(true);
-    connect(&midnight_, &QTimer::timeout, this, &RememberedDaysReminder::remindOnNewDate);
-    dateCheck_.setInterval(dateCheckInterval);
-    connect(&dateCheck_, &QTimer::timeout, this, &RememberedDaysReminder::remindOnNewDate);
-    dateCheck_.start();
-    remindOnNewDate();
 }
 
-void RememberedDaysReminder::remindOnNewDate()
+void RememberedDaysReminder::follow(const WindowModel& model)
 {
-    const DateTimeParts now = partsOf(clockNow(state_));
-    const lunarcal::CivilDate today{now.year, now.month, now.day};
-    midnight_.start(untilMidnight(now));
-    if (remindedDate_ && *remindedDate_ == today)
+    const std::int32_t today = dayNumberOf(model.today);
+    if (remindedDay_ == today)
         return;
-    remindedDate_ = today;
-    const std::vector<RememberedDay> days = daysOf(state_.rememberedDays);
-    if (const std::optional<Reminder> reminder = reminderOf(days, lunarcal::civilDayOf(today)))
+    remindedDay_ = today;
+    const DateTimeParts date = partsOf(model.today);
+    const lunarcal::CivilDay day = lunarcal::civilDayOf({date.year, date.month, date.day});
+    if (const std::optional<Reminder> reminder = reminderOf(daysOf(model.rememberedDays), day))
         sendDesktopNotification(QString::fromStdString(reminder->title), QString::fromStdString(reminder->body));
+}
+
+RememberedDaysReminder* startRememberedDaysReminder(WindowState& state, QObject& owner)
+{
+    auto* reminder = new RememberedDaysReminder(owner);
+    reminder->follow(state.model);
+    state.modelFollowers.emplace_back([reminder = QPointer<RememberedDaysReminder>(reminder)](const WindowModel& model) {
+        if (reminder)
+            reminder->follow(model);
+    });
+    return reminder;
 }

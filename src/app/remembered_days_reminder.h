@@ -1,34 +1,26 @@
 #pragma once
 
-#include "remembered/remembered_day.h"
+#include "model/window_model.h"
 
 #include <QObject>
-#include <QTimer>
 
-#include <chrono>
+#include <cstdint>
 #include <optional>
-#include <vector>
-
-#include "lunarcal/civil_day.h"
 
 struct WindowState;
 
 // Sends one desktop notification of the remembered days within the next days
-// at start and again when the date changes (at midnight, and after a sleep
-// or a clock set by hand, which the date check every `dateCheckInterval`
-// sees). Days that are not near send nothing.
+// when the model's today is a new date: at start, and when the program's one
+// clock turns the date. Days that are not near send nothing.
 class RememberedDaysReminder : public QObject {
 public:
-    static constexpr std::chrono::milliseconds defaultDateCheckInterval{60'000};
+    explicit RememberedDaysReminder(QObject& owner);
 
-    RememberedDaysReminder(WindowState& state, QObject& owner,
-                           std::chrono::milliseconds dateCheckInterval = defaultDateCheckInterval);
+    void follow(const WindowModel& model);
 
 private:
-    void remindOnNewDate();
-
-    WindowState& state_;
-    QTimer midnight_;
-    QTimer dateCheck_;
-    std::optional<lunarcal::CivilDate> remindedDate_;
+    std::optional<std::int32_t> remindedDay_;
 };
+
+// Reminds of the state's today now, and of every new today the model takes.
+RememberedDaysReminder* startRememberedDaysReminder(WindowState& state, QObject& owner);

@@ -4,30 +4,16 @@
 #include "remembered/day_folder.h"
 #include "ui/window_state.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
-
-namespace {
-
-bool sameDays(const std::vector<StoredDay>& one, const std::vector<StoredDay>& other)
-{
-    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [](const StoredDay& a, const StoredDay& b) { return a.day == b.day && a.file == b.file; });
-}
-
-} // namespace
 
 void reloadRememberedDays(WindowState& state)
 {
     const std::optional<std::filesystem::path> folder = rememberedDaysFolder();
     std::vector<StoredDay> days = folder ? readDayFolder(*folder).days : std::vector<StoredDay>{};
-    if (sameDays(days, state.rememberedDays))
-        return;
-    state.rememberedDays = std::move(days);
-    if (state.mainWindow != nullptr)
-        showModel(state);
+    if (days != state.model.rememberedDays)
+        applyEvent(state, RememberedDaysRead{std::move(days)});
 }
 
 RememberedDaysWatch::RememberedDaysWatch(WindowState& state, QObject& owner,

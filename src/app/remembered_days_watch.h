@@ -8,9 +8,9 @@
 
 struct WindowState;
 
-// Reads the remembered days' folder again into the state and, when its days
-// changed, shows the model once more. A file that cannot be read is left out
-// without a word (varnadel-cli names it).
+// Reads the remembered days' folder again and, when its days changed, makes
+// the model take them. A file that cannot be read is left out without a word
+// (varnadel-cli names it).
 void reloadRememberedDays(WindowState& state);
 
 // Keeps the window's remembered days as the folder has them, whoever changed

@@ -1,16 +1,14 @@
 #include "app/today_tray.h"
 
-#include "app/midnight.h"
-#include "remembered/day_reminders.h"
-
-#include "ui/window_state.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
-#include "panel/window_show.h"
 #include "engine/date_time_parts.h"
+#include "remembered/day_reminders.h"
 #include "ui/day_number_icon.h"
+#include "ui/window_state.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -28,10 +26,8 @@ QString tooltipOf(const lunarcal::CivilDate& today, const std::vector<Remembered
 
 } // namespace
 
-TodayTray::TodayTray(WindowState& state, QWidget& window, std::chrono::milliseconds dateCheckInterval,
-                     std::chrono::milliseconds trayCheckInterval)
+TodayTray::TodayTray(QWidget& window, std::chrono::milliseconds trayCheckInterval)
     : QObject(&window)
-    , state_(state)
     , window_(window)
     , menu_(std::make_unique<QMenu>())
 {
@@ -39,13 +35,6 @@ TodayTray::TodayTray(WindowState& state, QWidget& window, std::chrono::milliseco
     connect(menu_->addAction(QStringLiteral("显示万年历")), &QAction::triggered, this,
             &TodayTray::bringWindowToFront);
     connect(menu_->addAction(QStringLiteral("退出")), &QAction::triggered, &window_, &QWidget::close);
-    // A timer of hours must not drift: a coarse one may be late by minutes.
-    midnight_.setTimerType(Qt::PreciseTimer);
-    midnight_.setSingleShot(true);
-    connect(&midnight_, &QTimer::timeout, this, &TodayTray::showToday);
-    dateCheck_.setInterval(dateCheckInterval);
-    connect(&dateCheck_, &QTimer::timeout, this, &TodayTray::showToday);
-    dateCheck_.start();
     trayCheck_.setInterval(trayCheckInterval);
     connect(&trayCheck_, &QTimer::timeout, this, &TodayTray::followTheTray);
     trayCheck_.start();
@@ -69,7 +58,16 @@ void TodayTray::makeIcon()
             bringWindowToFront();
         }
     });
-    shownDate_.reset();
+    shownDay_.reset();
+    showToday();
+}
+
+void TodayTray::follow(const WindowModel& model)
+{
+    if (model.today == today_ && model.rememberedDays == days_)
+        return;
+    today_ = model.today;
+    days_ = model.rememberedDays;
     showToday();
 }
 
@@ -85,21 +83,18 @@ void TodayTray::followTheTray()
 }
 
 // Redraws the icon when the date has changed and the tooltip when its texts
-// have (another program may have changed the remembered days), and sets the
-// timer to the next midnight again: after a sleep or a change of the clock
-// the one set before would fire at the wrong time.
+// have.
 void TodayTray::showToday()
 {
-    const DateTimeParts now = partsOf(clockNow(state_));
+    const DateTimeParts now = partsOf(today_);
     const lunarcal::CivilDate today{now.year, now.month, now.day};
-    if (!shownDate_ || !(*shownDate_ == today)) {
-        shownDate_ = today;
+    if (shownDay_ != dayNumberOf(today_)) {
+        shownDay_ = dayNumberOf(today_);
         icon_->setIcon(dayNumberIcon(today.day));
     }
-    const QString tooltip = tooltipOf(today, daysOf(state_.rememberedDays));
+    const QString tooltip = tooltipOf(today, daysOf(days_));
     if (icon_->toolTip() != tooltip)
         icon_->setToolTip(tooltip);
-    midnight_.start(untilMidnight(now));
 }
 
 void TodayTray::bringWindowToFront()
@@ -114,5 +109,11 @@ void TodayTray::bringWindowToFront()
 
 TodayTray* startTodayTray(WindowState& state, QWidget& window)
 {
-    return new TodayTray(state, window);
+    auto* tray = new TodayTray(window);
+    tray->follow(state.model);
+    state.modelFollowers.emplace_back([tray = QPointer<TodayTray>(tray)](const WindowModel& model) {
+        if (tray)
+            tray->follow(model);
+    });
+    return tray;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "lunarcal/civil_day.h"
+#include "model/window_model.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <chrono>
 #include <memory>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 struct WindowState;
 class QMenu;
@@ -18,10 +20,8 @@ class QWidget;
 // a tooltip with the texts of `varnadel-cli today --json` (the date, the
 // lunar date, the day's festivals and term) and the remembered days of
 // today and tomorrow, a click that brings the window to the front, and a
-// menu (显示万年历, 退出). It follows the state's clock past midnight, and past
-// a sleep of the machine or a clock set by hand, which no timer sees: the
-// date is checked again every `dateCheckInterval`
-// too.
+// menu (显示万年历, 退出). It shows the model's today and remembered days, so
+// it turns at midnight with the window, by the program's one clock.
 //
 // A tray may start after the program (the program is started at login, the
 // desktop's panel later) or start anew: every `trayCheckInterval` the tray
@@ -31,14 +31,14 @@ class QWidget;
 // reach one that comes later.)
 class TodayTray : public QObject {
 public:
-    static constexpr std::chrono::milliseconds defaultDateCheckInterval{60'000};
     static constexpr std::chrono::milliseconds defaultTrayCheckInterval{2'000};
 
     // Owned by `window`, it goes with it; the icon is shown once a tray is there.
-    TodayTray(WindowState& state, QWidget& window,
-              std::chrono::milliseconds dateCheckInterval = defaultDateCheckInterval,
-              std::chrono::milliseconds trayCheckInterval = defaultTrayCheckInterval);
+    explicit TodayTray(QWidget& window, std::chrono::milliseconds trayCheckInterval = defaultTrayCheckInterval);
     ~TodayTray() override;
+
+    // Shows the model's today and its remembered days of today and tomorrow.
+    void follow(const WindowModel& model);
 
     QSystemTrayIcon& icon() const { return *icon_; }
     QMenu& menu() const { return *menu_; }
@@ -49,17 +49,18 @@ private:
     void showToday();
     void bringWindowToFront();
 
-    WindowState& state_;
     QWidget& window_;
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* icon_ = nullptr;
     bool trayThere_ = false;
-    QTimer midnight_;
-    QTimer dateCheck_;
     QTimer trayCheck_;
-    std::optional<lunarcal::CivilDate> shownDate_;
+    // What the icon shows: the model's today and remembered days.
+    DateTime today_ = 0;
+    std::vector<StoredDay> days_;
+    std::optional<std::int32_t> shownDay_;
 };
 
-// Puts today in the tray, now where the desktop has one, or as soon as one
-// appears; until then nothing is shown and nothing is said.
+// Puts the state's today in the tray and keeps it there as the model
+// changes: now where the desktop has one, or as soon as one appears; until
+// then nothing is shown and nothing is said.
 TodayTray* startTodayTray(WindowState& state, QWidget& window);

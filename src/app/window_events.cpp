@@ -1,18 +1,19 @@
 #include "app/window_events.h"
 
-#include "app/picture_box_presses.h"
+#include "app/day_clock.h"
 #include "app/print_button.h"
 #include "app/remembered_day_menu.h"
 #include "app/skinned_frame.h"
-#include "engine/current_date_time.h"
 #include "panel/option_boxes.h"
 #include "panel/solar_term_box.h"
 #include "panel/window_inputs.h"
+#include "panel/window_show.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/press_label.h"
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
+#include "ui/window_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,18 +100,20 @@ void bindDisplayOptions(WindowState& state, MainWindow& window)
 
 void bindSolarTermBox(WindowState& state, MainWindow& window)
 {
-    QObject::connect(window.solarTermBox, &SpinEdit::contentChanged, &window,
-                     [&state] { showSolarTermMoment(state); });
+    SpinEdit* box = window.solarTermBox;
+    QObject::connect(box, &SpinEdit::contentChanged, &window, [&state, box] { onSolarTermBoxTyped(state, *box); });
     QObject::connect(window.solarTermBox, &SpinEdit::editingFinished, &window,
                      [&state] { onSolarTermBoxLeft(state); });
 }
 
 void bindPictures(WindowState& state, MainWindow& window)
 {
+    // Each replaces the whole text panel: the title with the moment of the
+    // press, or the greeting with the maker's web address.
     QObject::connect(window.logo, &PictureBox::leftButtonPressed, &window,
-                     [&state] { showTitleAndDate(state, currentDateTime()); });
+                     [&state] { applyEvent(state, LogoPressed{clockNow(state)}); });
     QObject::connect(window.wordmark, &PictureBox::leftButtonPressed, &window,
-                     [&state] { showMakerGreeting(state); });
+                     [&state] { applyEvent(state, WordmarkPressed{}); });
 }
 
 void bindSheets(WindowState& state, MainWindow& window)

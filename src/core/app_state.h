@@ -1,19 +1,16 @@
 #pragma once
 
-// The program's state: the window's model and the tables it is computed
+// The program's state below the window: the tables the screen is computed
 // with, beside the clock and settings hooks. A leaf header of plain fields,
-// free of widgets; the window adds itself in WindowState (ui).
+// free of widgets; the window adds its model and itself in WindowState (ui).
 
 #include "core/calendar_tables.h"
 #include "core/date_time.h"
-#include "core/window_model.h"
 
 #include <functional>
 #include <string>
 
 struct AppState {
-    WindowModel model;
-
     CalendarTables tables;
 
     // Where the program reads the time of day and keeps its settings: the

@@ -6,6 +6,9 @@
 
 DateTime currentDateTime()
 {
+    // localtime_r reads the system's time zone once a run unless asked
+    // again: a zone set while the program runs (timedatectl) would be missed.
+    tzset();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) {

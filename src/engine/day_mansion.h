@@ -25,6 +25,8 @@ struct DayMansion {
     std::int32_t mansionIndex = 0;
     std::string name;
     bool auspicious = false;
+
+    friend bool operator==(const DayMansion&, const DayMansion&) = default;
 };
 
 DayMansion dayMansion(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day);

@@ -38,6 +38,8 @@ struct DayOfficer {
     std::int32_t officerIndex = 0;
     std::string name;
     bool auspicious = false;
+
+    friend bool operator==(const DayOfficer&, const DayOfficer&) = default;
 };
 
 // The officer of the date. The fields are first limited to a real date (year

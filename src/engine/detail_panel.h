@@ -31,6 +31,8 @@ struct DetailPanel {
     std::string pillarLine;
     std::string zodiac;
     std::string lunarLine;
+
+    friend bool operator==(const DetailPanel&, const DetailPanel&) = default;
 };
 
 // The panel of `moment`, whose year box holds `gateYear`: the typed year

@@ -54,6 +54,8 @@ struct MonthCell {
     // by the remembered-days layer (withRememberedDays); the cell is marked
     // when there is any.
     std::vector<std::string> rememberedNames;
+
+    friend bool operator==(const MonthCell&, const MonthCell&) = default;
 };
 
 inline constexpr std::int32_t monthPageCells = 42;
@@ -72,6 +74,8 @@ struct MonthPage {
 
     // The cell of day `day`; nullptr for a day the month does not have.
     const MonthCell* cellOfDay(std::int32_t day) const;
+
+    friend bool operator==(const MonthPage&, const MonthPage&) = default;
 };
 
 // The years whose cells show stem-branch names, officers and mansions.

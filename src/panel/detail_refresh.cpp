@@ -1,8 +1,6 @@
 #include "panel/detail_refresh.h"
 
-#include "engine/detail_panel.h"
-#include "engine/date_time_parts.h"
-#include "panel/holiday_line.h"
+#include "model/window_screen.h"
 #include "ui/main_window.h"
 
 #include <QLabel>
@@ -20,17 +18,17 @@ QString qText(std::string_view text)
 
 } // namespace
 
-void showDetailPanel(MainWindow& window, const DetailPanel& panel, const std::vector<std::string>& rememberedNames)
+void showDetailPanel(MainWindow& window, const DetailLines& detail)
 {
+    const DetailPanel& panel = detail.panel;
     window.leapMark->setText(qText(panel.leapMark));
     window.label1->setText(qText(panel.momentLine));
     window.label2->setText(qText(panel.lunarLine));
     window.label3->setText(qText(panel.pillarHeader));
-    const DateTimeParts day = partsOf(panel.selectedMoment);
-    window.label4->setText(qText(signLineWithHoliday(panel.signLine, {day.year, day.month, day.day}, rememberedNames)));
+    window.label4->setText(qText(panel.signLine));
     // The line may hold only the first names; the pointer reads them all.
     QStringList names;
-    for (const std::string& name : rememberedNames)
+    for (const std::string& name : detail.rememberedNames)
         names << qText(name);
     window.label4->setToolTip(names.join(u'、'));
     window.resultBox->setText(qText(panel.pillarLine));

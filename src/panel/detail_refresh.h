@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-struct DetailPanel;
+struct DetailLines;
 class MainWindow;
 
 // Writes the detail panel's texts: the Gregorian moment, the leap-year mark,
-// constellation and weekday with the day's holiday and the names of its
-// remembered days (`rememberedNames`), the pillars under their column header, the
-// zodiac animal and the lunar date with its double hour. Parts the panel
-// does not name for its year are written empty.
-void showDetailPanel(MainWindow& window, const DetailPanel& panel, const std::vector<std::string>& rememberedNames);
+// the sign line (its tooltip names every remembered day of the day, which the
+// line may only count), the pillars under their column header, the zodiac
+// animal and the lunar date with its double hour.
+void showDetailPanel(MainWindow& window, const DetailLines& detail);

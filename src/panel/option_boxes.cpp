@@ -57,10 +57,13 @@ QString notKeptReason(SettingsProblem problem)
     return {};
 }
 
-// Said once, beside the box clicked, without holding up the window.
-void sayOptionsNotKept(QCheckBox* box, SettingsProblem problem)
+// Said once: above the text panel, and for the moment beside the box
+// clicked, where the user looks, without holding up the window.
+void sayOptionsNotKept(WindowState& state, QCheckBox* box, SettingsProblem problem)
 {
-    const QString text = QStringLiteral("显示选项不会保存（%1），在本次运行中仍然有效").arg(notKeptReason(problem));
+    const QString reason = notKeptReason(problem);
+    applyEvent(state, OptionsNotKept{reason.toStdString()});
+    const QString text = QStringLiteral("显示选项不会保存（%1），在本次运行中仍然有效").arg(reason);
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
 }
 
@@ -80,11 +83,6 @@ QCheckBox* optionBox(const WindowState& state, DisplayOption option)
     return nullptr;
 }
 
-void restoreDisplayOptions(WindowState& state)
-{
-    state.model.options = storedDisplayOptions(state.settingsFile);
-}
-
 DisplayOptions storedDisplayOptions(const std::string& settingsFile)
 {
     const SettingsStore settings = settingsAt(settingsFile);
@@ -92,17 +90,21 @@ DisplayOptions storedDisplayOptions(const std::string& settingsFile)
             isStoredOn(settings, DisplayOption::Mansion)};
 }
 
+void sayForeignSettingsFile(WindowState& state)
+{
+    if (settingsOf(state).writeProblem() == SettingsProblem::NotOurs)
+        applyEvent(state, OptionsNotKept{notKeptReason(SettingsProblem::NotOurs).toStdString()});
+}
+
 void onDisplayOptionClicked(WindowState& state, DisplayOption option, bool on)
 {
     applyEvent(state, OptionSet{option, on});
-    if (state.optionsNotKept)
+    if (!state.model.optionsKept)
         return;
     const std::optional<SettingsProblem> problem =
         settingsOf(state).writeInteger(optionKeyPath, valueName(option), on ? 1 : 0);
-    if (problem) {
-        state.optionsNotKept = true;
-        sayOptionsNotKept(optionBox(state, option), *problem);
-    }
+    if (problem)
+        sayOptionsNotKept(state, optionBox(state, option), *problem);
 }
 
 void onDisplayOptionCaptionPressed(WindowState& state, DisplayOption option)

@@ -9,6 +9,34 @@
 #include "ui/window_state.h"
 #include "view/pointer_selection.h"
 
+#include <optional>
+
+namespace {
+
+std::optional<MonthKey> monthKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return MonthKey::Left;
+    case Qt::Key_Right:
+        return MonthKey::Right;
+    case Qt::Key_Up:
+        return MonthKey::Up;
+    case Qt::Key_Down:
+        return MonthKey::Down;
+    case Qt::Key_PageUp:
+        return MonthKey::PageUp;
+    case Qt::Key_PageDown:
+        return MonthKey::PageDown;
+    case Qt::Key_Home:
+        return MonthKey::Home;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void onEntryBoxTyped(WindowState& state, EntryField field, const SpinEdit& box)
 {
     applyEvent(state, BoxTyped{field, boxNumber(&box)}, &box);
@@ -36,6 +64,7 @@ void onLeapMonthTicked(WindowState& state, bool ticked)
 
 void onLeapMonthCaptionPressed(WindowState& state)
 {
+    // Flips the tick the box shows: the selected day's own.
     const bool ticked = entryDateOf(state.model.selectedMoment, InputMode::Lunar).isLeap;
     onLeapMonthTicked(state, !ticked);
 }
@@ -53,7 +82,8 @@ bool onDateCanvasPress(WindowState& state, QPoint point)
 
 void onDateCanvasKey(WindowState& state, int key)
 {
-    applyEvent(state, KeyPressed{key, clockNow(state)});
+    if (const std::optional<MonthKey> monthKey = monthKeyOf(key))
+        applyEvent(state, KeyPressed{*monthKey});
 }
 
 void onDateCanvasWheel(WindowState& state, int notches)
@@ -63,6 +93,5 @@ void onDateCanvasWheel(WindowState& state, int notches)
 
 void onSheetSizeChosen(WindowState& state, int months)
 {
-    // Nothing else on screen depends on it, and the list already shows it.
-    state.model = update(state.model, SheetSizeChosen{months});
+    applyEvent(state, SheetSizeChosen{months});
 }

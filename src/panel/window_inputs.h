@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/window_model.h"
-#include "panel/model_update.h"
+#include "model/model_update.h"
 
 #include <QPoint>
 
@@ -33,7 +32,8 @@ void onLeapMonthCaptionPressed(WindowState& state);
 // day.
 bool onDateCanvasPress(WindowState& state, QPoint point);
 
-// A key or wheel notches over the focused date canvas.
+// A key (the toolkit's key code; one the month does not take does nothing)
+// or wheel notches over the focused date canvas.
 void onDateCanvasKey(WindowState& state, int key);
 void onDateCanvasWheel(WindowState& state, int notches);
 

@@ -1,8 +1,7 @@
 #include "panel/window_show.h"
 
-#include "engine/current_date_time.h"
+#include "model/window_screen.h"
 #include "panel/detail_refresh.h"
-#include "panel/window_screen.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
@@ -50,20 +49,20 @@ void showChoices(MainWindow& window, const WindowModel& model)
     window.sheetSizeList->setCurrentIndex(window.sheetSizeList->findData(model.sheetMonths));
 }
 
-void showSolarTermLine(MainWindow& window, const SolarTermLine& term)
+void showSolarTermLine(MainWindow& window, const SolarTermLine& term, const SpinEdit* typedBox)
 {
     window.solarTermBox->setEnabled(term.shown);
     if (term.shown)
-        window.solarTermBox->setText(QString::number(term.number));
+        showNumber(*window.solarTermBox, term.number, typedBox);
     window.solarTermMoment->setText(QString::fromStdString(term.label));
 }
 
-void showAdvice(WindowState& state, const std::string& advice)
+void showTextPanel(WindowState& state, const std::string& text)
 {
-    if (advice == state.shownAdvice)
+    if (text == state.shownTextPanel)
         return;
-    state.mainWindow->textPanel->setPlainText(QString::fromStdString(advice));
-    state.shownAdvice = advice;
+    state.mainWindow->textPanel->setPlainText(QString::fromStdString(text));
+    state.shownTextPanel = text;
 }
 
 void showMonth(WindowState& state, const WindowScreen& screen)
@@ -88,30 +87,29 @@ std::vector<QObject*> writtenWidgets(const MainWindow& window)
 
 } // namespace
 
-DateTime clockNow(const WindowState& state)
-{
-    return state.clock ? state.clock() : currentDateTime();
-}
-
 void showModel(WindowState& state, const SpinEdit* typedBox)
 {
     MainWindow& window = *state.mainWindow;
-    const WindowScreen screen = screenOf(state.model, state.tables, clockNow(state), daysOf(state.rememberedDays));
+    const WindowScreen screen = screenOf(state.model, state.tables);
     std::vector<QSignalBlocker> blockers;
     for (QObject* widget : writtenWidgets(window))
         blockers.emplace_back(widget);
     showChoices(window, state.model);
     showEntryBoxes(window, screen.boxes, typedBox);
-    showDetailPanel(window, screen.panel, screen.selectedDayNames);
-    showSolarTermLine(window, screen.solarTerm);
+    showDetailPanel(window, screen.detail);
+    showSolarTermLine(window, screen.solarTerm, typedBox);
     showMonth(state, screen);
-    showAdvice(state, screen.advice);
+    showTextPanel(state, screen.textPanel);
 }
 
 void applyEvent(WindowState& state, const WindowEvent& event, const SpinEdit* typedBox)
 {
     state.model = update(state.model, event);
     // Shown also when nothing changed: the widget the user changed (a leap
-    // tick for a month without a leap month) then shows the model again.
-    showModel(state, typedBox);
+    // tick for a month without a leap month) then shows the model again. A
+    // window closed (or never opened) has nothing to show.
+    if (state.mainWindow != nullptr)
+        showModel(state, typedBox);
+    for (const auto& follow : state.modelFollowers)
+        follow(state.model);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/model_update.h"
+#include "model/model_update.h"
 
 struct WindowState;
 class SpinEdit;
@@ -13,9 +13,6 @@ class SpinEdit;
 // panel shows the 29th).
 void showModel(WindowState& state, const SpinEdit* typedBox = nullptr);
 
-// Makes the next model from `event` and shows it.
+// Makes the next model from `event` and shows it: the one way the model
+// changes, whether the user did something or the world outside did.
 void applyEvent(WindowState& state, const WindowEvent& event, const SpinEdit* typedBox = nullptr);
-
-// The moment the clock reads now: the state's clock when set, the machine's
-// otherwise.
-DateTime clockNow(const WindowState& state);

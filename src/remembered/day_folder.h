@@ -26,6 +26,8 @@ std::optional<std::filesystem::path> rememberedDaysFolder();
 struct StoredDay {
     RememberedDay day;
     std::filesystem::path file;
+
+    friend bool operator==(const StoredDay&, const StoredDay&) = default;
 };
 
 // The days alone, in the same order, for the questions that need no file.

@@ -3,6 +3,7 @@
 #include "ui/window_state.h"
 #include "engine/date_time_text.h"
 #include "ui/calendar_colors.h"
+#include "ui/choice_list.h"
 #include "ui/control_factory.h"
 #include "ui/focus_outline.h"
 #include "ui/maker.h"
@@ -259,7 +260,7 @@ void MainWindow::buildEntryBoxes()
 
 void MainWindow::buildSheetControls()
 {
-    sheetSizeList = new QComboBox(entryFrame);
+    sheetSizeList = new ChoiceList(entryFrame);
     place(sheetSizeList, QStringLiteral("月组合框"), QRect(11, 119, 56, 20));
     for (const int months : {1, 2, 4, 6, 8, 10, 12})
         sheetSizeList->addItem(QStringLiteral("%1个月").arg(months), months);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "model/program_texts.h"
+
 #include <QString>
 #include <QUrl>
 
-// The maker's web address: the caption and target of the web link, and the
-// address the wordmark press shows. A reserved example domain until the
-// project has a home page of its own.
+// The maker's web address for the web link, as the toolkit takes it.
 inline QString makerWebAddress()
 {
-    return QStringLiteral("https://varnadel.example.com");
+    return QString::fromUtf8(makerAddress.data(), static_cast<qsizetype>(makerAddress.size()));
 }
 
 // The page the web view shows. It is bundled with the program, so nothing is

@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QVariant>
 
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -40,9 +43,94 @@ QString userStorePath()
     return QDir::cleanPath(configFolder + QStringLiteral("/Varnadel/Varnadel.ini"));
 }
 
-bool isReadable(const QString& file)
+// The toolkit's own reading of a line: a backslash hides the character after
+// it, quotes hide what they hold, and outside them a semicolon starts a
+// comment and a carriage return ends the line. Nothing when its line would
+// not be the file's line: cut at a comment, which the next write drops, or
+// run on into the next line after an open quote or a final backslash.
+// Otherwise where its first '=' outside quotes is, or -1.
+std::optional<qsizetype> equalsOfWholeLine(const QByteArray& shape)
 {
-    return pathKind(QFile::encodeName(file)) != PathKind::Other;
+    bool quoted = false;
+    qsizetype equals = -1;
+    for (qsizetype at = 0; at < shape.size(); ++at) {
+        const char c = shape.at(at);
+        if (c == '\\' && ++at == shape.size())
+            return std::nullopt;
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == ';' || c == '\r'))
+            return std::nullopt;
+        else if (!quoted && c == '=' && equals < 0)
+            equals = at;
+    }
+    return quoted ? std::nullopt : std::optional(equals);
+}
+
+// The lines the toolkit writes itself: blank, a section's name in brackets,
+// or a key and its value. It reads almost any text as INI, flags only some
+// of what it cannot parse, and does so only for the first reader in a
+// process; the next write would put back just what it made of the rest.
+bool isIniLine(const QByteArray& line)
+{
+    const QByteArray shape = line.trimmed();
+    if (shape.isEmpty())
+        return true;
+    const std::optional<qsizetype> equals = equalsOfWholeLine(shape);
+    if (!equals)
+        return false;
+    if (shape.startsWith('['))
+        return shape.indexOf(']') == shape.size() - 1;
+    return !shape.startsWith('#') && *equals > 0;
+}
+
+// Read a line at a time, so that a file that is something else is told by its
+// first lines, however large it is. A line break is never part of a longer
+// UTF-8 sequence, so each line is valid UTF-8 on its own or the file is not.
+bool holdsIniLines(const QString& file)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line = input.readLine(); !line.isEmpty(); line = input.readLine()) {
+        if (line.contains('\0') || !line.isValidUtf8() || !isIniLine(line))
+            return false;
+    }
+    return input.error() == QFileDevice::NoError;
+}
+
+// Nothing there yet, or a regular file of the toolkit's lines: a file that
+// cannot be read to tell is left alone like any other.
+bool mayHoldOurs(const QString& file)
+{
+    switch (pathKind(QFile::encodeName(file))) {
+    case PathKind::Absent:
+        return true;
+    case PathKind::RegularFile:
+        return holdsIniLines(file);
+    case PathKind::Other:
+        return false;
+    }
+    return false;
+}
+
+bool isWritable(const QString& path, int mode)
+{
+    return ::access(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// The toolkit writes a new file beside the old one and takes a lock file
+// there, so the folder must take new files even when the file is writable;
+// a folder yet to be made is made in the nearest one that is there.
+bool mayBeWritten(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.exists() && !isWritable(file, W_OK))
+        return false;
+    QString folder = info.absolutePath();
+    while (!QFileInfo::exists(folder))
+        folder = QFileInfo(folder).absolutePath();
+    return isWritable(folder, W_OK | X_OK);
 }
 
 // True unless another program holds the lock that the toolkit takes to write
@@ -62,14 +150,6 @@ bool lockIsFree(const QString& file)
     return lock.removeStaleLockFile() && lock.tryLock(0);
 }
 
-// The toolkit parses a file's sections only as they are asked for, and flags
-// a damaged one only then.
-bool isIniFile(const QSettings& settings)
-{
-    static_cast<void>(settings.allKeys());
-    return settings.status() != QSettings::FormatError;
-}
-
 } // namespace
 
 SettingsStore::SettingsStore()
@@ -84,12 +164,9 @@ SettingsStore::SettingsStore(QString iniFilePath)
 
 std::optional<int> SettingsStore::readInteger(const QString& keyPath, const QString& valueName) const
 {
-    if (filePath_.isEmpty() || !isReadable(filePath_))
+    if (filePath_.isEmpty() || !mayHoldOurs(filePath_))
         return std::nullopt;
     const QSettings settings(filePath_, QSettings::IniFormat);
-    // A file that is not an INI file may still yield stray keys; none of them is trusted.
-    if (!isIniFile(settings))
-        return std::nullopt;
     // A value comes back as text from the file, or as the number itself when
     // this process wrote it; a list or a missing value gives no text.
     const QVariant value = settings.value(settingsKey(keyPath, valueName));
@@ -103,17 +180,25 @@ std::optional<SettingsProblem> SettingsStore::writeInteger(const QString& keyPat
 {
     if (filePath_.isEmpty())
         return SettingsProblem::NoPlace;
-    if (!isReadable(filePath_))
+    if (!mayHoldOurs(filePath_))
         return SettingsProblem::NotOurs;
     if (!lockIsFree(filePath_))
         return SettingsProblem::InUse;
     QSettings settings(filePath_, QSettings::IniFormat);
-    // The toolkit would write what it could make of the file over it.
-    if (!isIniFile(settings))
-        return SettingsProblem::NotOurs;
     settings.setValue(settingsKey(keyPath, valueName), value);
     settings.sync();
     if (settings.status() != QSettings::NoError)
+        return SettingsProblem::ReadOnly;
+    return std::nullopt;
+}
+
+std::optional<SettingsProblem> SettingsStore::writeProblem() const
+{
+    if (filePath_.isEmpty())
+        return SettingsProblem::NoPlace;
+    if (!mayHoldOurs(filePath_))
+        return SettingsProblem::NotOurs;
+    if (!mayBeWritten(filePath_))
         return SettingsProblem::ReadOnly;
     return std::nullopt;
 }

@@ -19,10 +19,14 @@ enum class SettingsProblem {
 //
 // Only a regular file, or a path where nothing is yet, is read or written: a
 // FIFO there would hold up the start-up until someone wrote to it, and a
-// device or a pipe must not be replaced by a file. A file that is not an INI
-// file is never rewritten, and the keys and sections of a valid one that
-// this program does not know stay as they are. A lock left by a program that
-// has ended is taken over; one that another program holds is not waited for.
+// device or a pipe must not be replaced by a file. A file is read and written
+// only when it holds nothing but UTF-8 lines of the shapes the toolkit writes
+// itself (blank, "[section]", "key=value"): the toolkit reads almost any text
+// as INI and would write back only what it made of it, so a comment, free
+// text or another format is neither read nor ever rewritten. The keys and
+// sections of a valid file that this program does not know stay as they
+// are. A lock left by a program that has ended is taken over; one that
+// another program holds is not waited for.
 class SettingsStore {
 public:
     // The user's own store: the INI file Varnadel/Varnadel.ini in the user's
@@ -40,6 +44,12 @@ public:
     // Nothing when the value is kept.
     std::optional<SettingsProblem> writeInteger(const QString& keyPath, const QString& valueName,
                                                 int value) const;
+
+    // So that the window can say at start-up that options will not be kept,
+    // rather than at the first click. Nothing is written or made to find
+    // out, and a lock is not looked at: another program holds one only while
+    // it writes. Nothing when a write could be kept.
+    std::optional<SettingsProblem> writeProblem() const;
 
     const QString& filePath() const { return filePath_; }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
-#include "remembered/day_folder.h"
+#include "model/window_model.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ struct ShownMonth {
 // window gets this, and reaches the controls through it, while the state
 // itself stays free of widgets for the layers below.
 struct WindowState : AppState {
+    // The window's session; only the one update changes it.
+    WindowModel model;
+
+    // Those outside the window that follow the model (the tray, the
+    // reminders), told after every change of it.
+    std::vector<std::function<void(const WindowModel&)>> modelFollowers;
+
     // The first window the skinned frame painted: only it has a minimise
     // button.
     QWidget* mainFramedWindow = nullptr;
@@ -37,19 +45,10 @@ struct WindowState : AppState {
     // The window with every control.
     MainWindow* mainWindow = nullptr;
 
-    // The display options could not be stored: they last until the program
-    // ends, and a click neither tries again nor says so again.
-    bool optionsNotKept = false;
-
-    // The advice the show step last put into the text panel (编辑框1), which
-    // the about text and the pictures' greetings share: a new advice, or
-    // none, replaces the panel's text, and an unchanged one leaves the
-    // greeting a picture wrote.
-    std::string shownAdvice;
-
-    // The user's remembered days as last read from their folder, in the
-    // order of their files: the month marks them and the menu changes them.
-    std::vector<StoredDay> rememberedDays;
+    // The text the show step last put into the text panel (编辑框1): the
+    // panel is written only when its text changes, so that a user's
+    // selection in it stays while other things change.
+    std::string shownTextPanel;
 
     // The month the show step last painted, painted again only when it
     // changes: an option stored or a sheet size chosen leaves the canvas as

@@ -3,6 +3,7 @@
 // notification service: one at start, one when midnight brings a new date,
 // none again on the same date, and nothing said without a service.
 
+#include "app/day_clock.h"
 #include "app/remembered_days_reminder.h"
 #include "app/remembered_days_watch.h"
 #include "engine/date_time_parts.h"
@@ -68,7 +69,7 @@ private:
 
 PrivateSessionBus* bus = nullptr;
 
-struct DayClock {
+struct TestClock {
     DateTime now = 0;
 };
 
@@ -87,7 +88,7 @@ protected:
 
     QTemporaryDir dataHome;
     WindowState state;
-    DayClock clock;
+    TestClock clock;
 };
 
 QString summaryOf(const QVariantList& call)
@@ -110,15 +111,16 @@ TEST_F(DesktopNotificationTest, OneAtStartAndOneWhenMidnightBringsANewDate)
     // 2024-09-14 23:59:59: 妈妈生日 falls on 09-17, three days on.
     clock.now = makeDateTime(2024, 9, 14, 23, 59, 59);
     QObject owner;
+    new DayClock(state, owner, std::chrono::hours(1));
     new RememberedDaysWatch(state, owner, std::chrono::hours(1));
-    new RememberedDaysReminder(state, owner, std::chrono::hours(1));
+    startRememberedDaysReminder(state, owner);
     ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.calls.size() == 1; }, 5000));
     EXPECT_EQ(catcher.calls[0].value(0).toString(), QStringLiteral("Varnadel"));
     EXPECT_EQ(summaryOf(catcher.calls[0]), QStringLiteral("纪念日提醒"));
     EXPECT_EQ(bodyOf(catcher.calls[0]), QStringLiteral("3天后 9月17日 妈妈生日（农历八月十五）"));
 
-    // Past midnight (the timer is set for 1.5 s from 23:59:59): 国庆 is now
-    // three days on too.
+    // Past midnight (the clock's timer is set for 1.5 s from 23:59:59): 国庆
+    // is now three days on too.
     clock.now = makeDateTime(2024, 9, 28, 0, 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.calls.size() == 2; }, 5000));
     EXPECT_EQ(bodyOf(catcher.calls[1]), QStringLiteral("3天后 10月1日 国庆（公历10月1日）"));
@@ -141,7 +143,8 @@ TEST_F(DesktopNotificationTest, WithoutAServiceNothingIsSaid)
     messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
     QObject owner;
-    new RememberedDaysReminder(state, owner, std::chrono::hours(1));
+    new DayClock(state, owner, std::chrono::hours(1));
+    startRememberedDaysReminder(state, owner);
     QTest::qWait(500);
     qInstallMessageHandler(previous);
     EXPECT_TRUE(messages.empty()) << messages.front();

@@ -20,7 +20,7 @@ WindowState usedState()
     WindowState state;
     const std::string longText(200, 'x');
     state.settingsFile = longText;
-    state.shownAdvice = longText;
+    state.shownTextPanel = longText;
     state.model.selectedMoment = 36526;
     state.model.options.officer = true;
     state.tables.MonthBranchTable.at(12) = longText;
@@ -59,7 +59,7 @@ TEST(GlobalTablesTest, ReleaseEmptiesEveryTextAndTable)
     expectEveryTableEmpty(state);
     EXPECT_TRUE(state.settingsFile.empty());
     EXPECT_LT(state.settingsFile.capacity(), 200u) << "the text's storage is given back";
-    EXPECT_TRUE(state.shownAdvice.empty());
+    EXPECT_TRUE(state.shownTextPanel.empty());
     EXPECT_EQ(state.model, WindowModel{});
 }
 

@@ -1,3 +1,4 @@
+#include "app/day_clock.h"
 #include "app/window_creation.h"
 #include "app/window_events.h"
 #include "ui/window_state.h"
@@ -113,16 +114,21 @@ TEST_F(KeyboardTest, KeysTypedIntoTheYearBoxStillEditTheYear)
     EXPECT_EQ(viewYear(), 2029);
 }
 
+// The month has the keys from the start, and its outline shows it.
 TEST_F(KeyboardTest, TheOutlineShowsWhileTheMonthHasTheKeys)
 {
-    auto* outline = window->findChild<FocusOutline*>();
-    ASSERT_NE(outline, nullptr);
+    const QRect around = canvas->geometry().adjusted(-1, -1, 1, 1);
+    FocusOutline* outline = nullptr;
+    for (FocusOutline* candidate : window->findChildren<FocusOutline*>()) {
+        if (candidate->geometry() == around)
+            outline = candidate;
+    }
+    ASSERT_NE(outline, nullptr) << "an outline just off the cells";
+    EXPECT_TRUE(outline->isVisible());
+    QTest::mouseClick(window->minuteBox, Qt::LeftButton);
     EXPECT_FALSE(outline->isVisible());
     QTest::mouseClick(canvas, Qt::LeftButton, {}, decemberDay(3));
     EXPECT_TRUE(outline->isVisible());
-    EXPECT_EQ(outline->geometry(), canvas->geometry().adjusted(-1, -1, 1, 1)) << "it stays off the cells";
-    QTest::mouseClick(window->minuteBox, Qt::LeftButton);
-    EXPECT_FALSE(outline->isVisible());
 }
 
 // Replaces a box's content as a user does: select all, then type.
@@ -183,6 +189,7 @@ TEST_F(KeyboardTest, InLunarInputKeysLandOnTheDayTheyName)
 TEST_F(KeyboardTest, HomeFromAnotherYearLandsOnTodaysLeapDay)
 {
     state.clock = [] { return makeDateTime(2024, 2, 29, 3, 7); };
+    new DayClock(state, *window);
     typeInto(window->yearBox, 2023);
     typeInto(window->monthBox, 6);
     typeInto(window->dayBox, 15);

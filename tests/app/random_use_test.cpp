@@ -17,6 +17,7 @@
 #include "view/canvas_header.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -208,9 +209,14 @@ private:
 
     std::string chooseSheetSize()
     {
+        // A closed list keeps its choice: the list is opened, stepped and
+        // the item taken, as with the keyboard.
         const bool down = pick(2) == 0;
-        window_->sheetSizeList->setFocus();
-        QTest::keyClick(window_->sheetSizeList, down ? Qt::Key_Down : Qt::Key_Up);
+        QComboBox* list = window_->sheetSizeList;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(list->view(), down ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(list->view(), Qt::Key_Return);
         return down ? "sheet size down" : "sheet size up";
     }
 

@@ -3,6 +3,7 @@
 // it, and trayer (Debian's small X tray) started and stopped by the tests.
 // Its menu, through the right click a user makes.
 
+#include "app/day_clock.h"
 #include "app/today_tray.h"
 #include "docked_tray_icon.h"
 #include "engine/date_time_parts.h"
@@ -24,7 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::hours noDateCheck{1};
 constexpr auto trayCheck = 100ms;
 
 bool docked()
@@ -67,6 +67,7 @@ TEST_F(TrayStartedLater, TheIconAppearsWhenATrayStartsAndAgainWhenItStartsAnew)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     // As the program starts it, with no tray on the display.
+    new DayClock(state, window);
     const TodayTray* const today = startTodayTray(state, window);
     ASSERT_NE(today, nullptr);
     QTest::qWait(300);
@@ -90,7 +91,7 @@ TEST_F(TrayStartedLater, TheIconAppearsWhenATrayStartsAndAgainWhenItStartsAnew)
 TEST_F(TrayStartedLater, TheRightClickMenuShowsTheWindowOrCloses)
 {
     startTheTray();
-    const TodayTray today(state, window, noDateCheck, trayCheck);
+    const TodayTray today(window, trayCheck);
     ASSERT_TRUE(QTest::qWaitFor(docked, 5000));
     QStringList texts;
     for (const QAction* action : today.menu().actions())

@@ -2,6 +2,7 @@
 // tooltip on a fixed clock, the change at midnight and after a jump of the
 // clock, the click, and the program that shows it.
 
+#include "app/day_clock.h"
 #include "app/program.h"
 #include "docked_tray_icon.h"
 #include "app/remembered_days_watch.h"
@@ -110,6 +111,14 @@ protected:
         state.clock = [this] { return now; };
     }
 
+    // The tray as the program starts it, following the program's one clock,
+    // which looks at the date every `check` besides midnight.
+    const TodayTray& startTray(std::chrono::milliseconds check)
+    {
+        new DayClock(state, window, check);
+        return *startTodayTray(state, window);
+    }
+
     QTemporaryDir dataHome;
     WindowState state;
     QWidget window;
@@ -120,7 +129,7 @@ TEST_F(TodayTrayTest, TheIconInTheTrayShowsTheDayAndTheTooltipTheDaysTexts)
 {
     fixClock(makeDateTime(2024, 2, 10, 10, 30));
     window.show();
-    const TodayTray tray(state, window, noCheckDuringTheTest);
+    const TodayTray& tray = startTray(noCheckDuringTheTest);
 
     EXPECT_TRUE(tray.icon().isVisible());
     const QString expected = QStringLiteral("2024-02-10 星期六\n农历正月初一 甲辰龙年\n春节\n休：春节\n"
@@ -150,7 +159,7 @@ TEST_F(TodayTrayTest, AtMidnightTheIconAndTooltipTurnToTheNewDay)
     running.start();
     const DateTime start = makeDateTime(2024, 2, 9, 23, 59, 59);
     state.clock = [&] { return start + static_cast<double>(running.elapsed()) / 86'400'000.0; };
-    const TodayTray tray(state, window, noCheckDuringTheTest);
+    const TodayTray& tray = startTray(noCheckDuringTheTest);
     EXPECT_EQ(tooltipStart(tray), QStringLiteral("2024-02-09"));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tooltipStart(tray) == QStringLiteral("2024-02-10"); }, 5000));
@@ -161,11 +170,12 @@ TEST_F(TodayTrayTest, AtMidnightTheIconAndTooltipTurnToTheNewDay)
 }
 
 // After a sleep, or a clock set by hand, the timer set for midnight fires
-// at the wrong moment or not at all; the date check catches the new day.
+// at the wrong moment or not at all; the clock's date check catches the new
+// day, and the tray follows it.
 TEST_F(TodayTrayTest, AJumpOfTheClockShowsTheNewDate)
 {
     fixClock(makeDateTime(2024, 2, 10, 10, 0));
-    const TodayTray tray(state, window, 100ms);
+    const TodayTray& tray = startTray(100ms);
     EXPECT_EQ(tooltipStart(tray), QStringLiteral("2024-02-10"));
 
     now = makeDateTime(2024, 2, 12, 9, 0);
@@ -181,7 +191,7 @@ TEST_F(TodayTrayTest, TheTooltipNamesTodaysAndTomorrowsRememberedDaysAsTheFolder
     ASSERT_EQ(addDay(folder, {"a", "团圆饭", {DayCalendar::lunar, 1, 1, false, 2000}}, 0), std::nullopt);
     fixClock(makeDateTime(2024, 2, 10, 10, 0));
     new RememberedDaysWatch(state, window);
-    const TodayTray tray(state, window, 100ms);
+    const TodayTray& tray = startTray(100ms);
     EXPECT_TRUE(tray.icon().toolTip().endsWith(QStringLiteral("下一节气：雨水，还有9天\n今天：团圆饭")))
         << tray.icon().toolTip().toStdString();
 
@@ -196,7 +206,7 @@ TEST_F(TodayTrayTest, AClickOnTheIconBringsTheWindowToTheFront)
 {
     fixClock(makeDateTime(2024, 2, 10, 10, 0));
     window.show();
-    const TodayTray tray(state, window, noCheckDuringTheTest);
+    const TodayTray& tray = startTray(noCheckDuringTheTest);
     ASSERT_FALSE(dockedPlace().isEmpty());
 
     QWidget other;

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,6 +113,29 @@ TEST_F(WindowCreationTest, WithNoSettingsEveryOptionStartsOff)
     EXPECT_FALSE(window->stemBranchOption->isChecked());
     EXPECT_FALSE(window->dayOfficerOption->isChecked());
     EXPECT_FALSE(window->mansionOption->isChecked());
+}
+
+// A settings file that is not the program's own is read as no options, and
+// the window says so from the start, once; a click then changes the month
+// but never the file.
+TEST_F(WindowCreationTest, AForeignSettingsFileIsNamedAtTheStartAndKeptAsItIs)
+{
+    const QByteArray json("{\"software\": {\"yj\": 1}}\n");
+    {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    }
+    start();
+    EXPECT_FALSE(window->dayOfficerOption->isChecked());
+    const QString notice = QStringLiteral("显示选项不会保存（设置文件无法读取，保持原样），在本次运行中仍然有效");
+    EXPECT_TRUE(window->textPanel->toPlainText().startsWith(notice)) << window->textPanel->toPlainText().toStdString();
+    QTest::mouseClick(window->dayOfficerOption, Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_TRUE(window->dayOfficerOption->isChecked());
+    EXPECT_EQ(window->textPanel->toPlainText().count(notice), 1);
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), json);
 }
 
 } // namespace

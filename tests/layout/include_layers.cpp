@@ -8,10 +8,14 @@ namespace fs = std::filesystem;
 
 AllowedIncludes projectLayers()
 {
-    const std::vector<std::string> chain{"core", "engine", "data", "remembered", "ui", "view", "panel", "sheets", "app"};
+    const std::vector<std::string> chain{"core", "engine", "data", "remembered", "model",
+                                         "ui",   "view",   "panel", "sheets",    "app"};
     AllowedIncludes allowed{{"lunarcal", {}}, {"cli", {"core", "engine", "data", "remembered", "lunarcal"}}};
     std::set<std::string> below{"lunarcal"};
     for (const std::string& folder : chain) {
+        // Qt comes in with the window's definition, and not before.
+        if (folder == "ui")
+            below.insert(qtHeaders);
         allowed[folder] = below;
         below.insert(folder);
     }
@@ -47,15 +51,20 @@ void checkFile(const fs::path& srcRoot, const fs::path& file, const AllowedInclu
                std::vector<LayerViolation>& violations)
 {
     static const std::regex folderInclude(R"(^\s*#\s*include\s*"([A-Za-z0-9_]+)/)");
+    static const std::regex qtInclude(R"(^\s*#\s*include\s*<Q)");
     const std::string ownFolder = file.begin()->string();
     const auto own = allowed.find(ownFolder);
     std::ifstream in(srcRoot / file);
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
         std::smatch match;
-        if (!std::regex_search(text, match, folderInclude))
+        std::string included;
+        if (std::regex_search(text, match, folderInclude))
+            included = match[1];
+        else if (std::regex_search(text, qtInclude))
+            included = qtHeaders;
+        else
             continue;
-        const std::string included = match[1];
         const bool permitted =
             included == ownFolder || (own != allowed.end() && own->second.contains(included));
         if (!permitted)

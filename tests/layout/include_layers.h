@@ -10,9 +10,13 @@
 // folder engine). A folder absent from the map may include none.
 using AllowedIncludes = std::map<std::string, std::set<std::string>>;
 
-// The project's layering: lunarcal at the bottom; core, engine, data, ui,
-// view, panel, sheets and app in that order, each free to include lunarcal and
-// the folders before it; cli over core, engine, data and lunarcal.
+// Qt's headers (#include <Q...>) count as one folder of this name.
+inline const std::string qtHeaders = "Qt";
+
+// The project's layering: lunarcal at the bottom; core, engine, data,
+// remembered, model, ui, view, panel, sheets and app in that order, each free
+// to include lunarcal and the folders before it, and Qt from ui on; cli over
+// core, engine, data, remembered and lunarcal.
 AllowedIncludes projectLayers();
 
 // One include line that reaches a folder its own folder may not include.

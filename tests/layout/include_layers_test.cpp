@@ -69,6 +69,18 @@ TEST_F(PlantedTree, AFolderOutsideTheLayersMayIncludeNothing)
     EXPECT_EQ(violations[0].includedFolder, "core");
 }
 
+// The window's model and everything below it build without Qt, so that
+// their tests need no display; a Qt header there is named like a folder.
+TEST_F(PlantedTree, AQtHeaderBelowTheWindowIsNamed)
+{
+    write("model/month_keys.cpp", "#include \"model/month_keys.h\"\n#include <QtCore/qnamespace.h>\n");
+    write("ui/spin_edit.cpp", "#include <QLineEdit>\n#include \"model/month_keys.h\"\n");
+    const std::vector<LayerViolation> violations = findLayerViolations(root, projectLayers());
+    ASSERT_EQ(violations.size(), 1u) << listed(violations);
+    EXPECT_EQ(violations[0].file, fs::path("model/month_keys.cpp"));
+    EXPECT_EQ(violations[0].includedFolder, qtHeaders);
+}
+
 TEST(ForbiddenNames, NoFolderUsesANameItMustNot)
 {
     std::string listed;

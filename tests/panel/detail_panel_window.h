@@ -40,21 +40,23 @@ protected:
         paintCanvasHeader(*window->dateCanvas);
     }
 
-    // Gregorian input of the date, then the show step.
+    // The window opened at the moment, in Gregorian input.
     void showGregorian(int year, int month, int day, int hour = 12, int minute = 0)
     {
-        state.model.inputMode = InputMode::Gregorian;
-        state.model.selectedMoment = makeDateTime(year, month, day, hour, minute);
-        showModel(state);
+        openAt(makeDateTime(year, month, day, hour, minute), InputMode::Gregorian);
     }
 
-    // Lunar input of the date, leap as given, then the show step.
+    // The window opened on the lunar date, leap as given, in lunar input.
     void showLunar(int year, int month, int day, bool leap, int hour = 12)
     {
-        state.model.inputMode = InputMode::Lunar;
         const DateTimeParts date = partsOf(lunarToSolar(year, month, day, leap));
-        state.model.selectedMoment = makeDateTime(date.year, date.month, date.day, hour, 0);
-        showModel(state);
+        openAt(makeDateTime(date.year, date.month, date.day, hour, 0), InputMode::Lunar);
+    }
+
+    void openAt(DateTime moment, InputMode mode)
+    {
+        applyEvent(state, WindowOpened{moment, state.model.options, {}});
+        applyEvent(state, InputModeChosen{mode});
     }
 
     QString label1() const { return window->label1->text(); }

@@ -65,9 +65,7 @@ protected:
 
 TEST_F(OptionBoxesTest, WithNothingStoredEveryOptionStartsOff)
 {
-    state.model.options = {true, true, true};
-    restoreDisplayOptions(state);
-    EXPECT_EQ(state.model.options, DisplayOptions{});
+    EXPECT_EQ(storedDisplayOptions(state.settingsFile), DisplayOptions{});
 }
 
 TEST_F(OptionBoxesTest, OnlyAStoredOneTicksItsBox)
@@ -75,9 +73,8 @@ TEST_F(OptionBoxesTest, OnlyAStoredOneTicksItsBox)
     settings().writeInteger(keyPath, QStringLiteral("gz"), 1);
     settings().writeInteger(keyPath, QStringLiteral("yj"), 2);
     settings().writeInteger(keyPath, QStringLiteral("xs"), 0);
-    restoreDisplayOptions(state);
-    EXPECT_EQ(state.model.options, (DisplayOptions{true, false, false}));
-    showModel(state);
+    EXPECT_EQ(storedDisplayOptions(state.settingsFile), (DisplayOptions{true, false, false}));
+    applyEvent(state, WindowOpened{state.model.selectedMoment, storedDisplayOptions(state.settingsFile), {}});
     EXPECT_TRUE(window->stemBranchOption->isChecked());
     EXPECT_FALSE(window->dayOfficerOption->isChecked());
     EXPECT_FALSE(window->mansionOption->isChecked());
@@ -144,23 +141,26 @@ TEST_P(UnusableSettingsTest, OptionsStartOffAndStillApply)
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
         state.settingsFile = folder.filePath(QStringLiteral("blocker/varnadel.ini")).toStdString();
     }
-    restoreDisplayOptions(state);
-    EXPECT_FALSE(state.model.options.mansion);
+    EXPECT_FALSE(storedDisplayOptions(state.settingsFile).mansion);
     click(window->mansionOption);
     EXPECT_TRUE(window->mansionOption->isChecked());
     EXPECT_TRUE(monthCell(state.tables, 2024, 3, 1, state.model.options).mansion)
         << "the mansions are drawn";
 }
 
-// A settings file of another program's making is left as it is, and the
-// panel says once, beside the box, that the options will not be kept.
-TEST_F(OptionBoxesTest, AFileThatIsNoIniFileStaysAndTheWindowSaysSoOnce)
+// A settings file of another program's making (or one this program would
+// rewrite with losses) is left byte for byte as it is, and the window says
+// once, above the text panel and beside the box, that the options will not
+// be kept; they still work for the run.
+class ForeignSettingsTest : public OptionBoxesTest, public ::testing::WithParamInterface<QByteArray> { };
+
+TEST_P(ForeignSettingsTest, StaysAsItIsAndTheWindowSaysSoOnce)
 {
-    const QByteArray junk("\x00\xff[[[gz=\x01\n=\n", 13);
+    const QByteArray bytes = GetParam();
     {
         QFile file(settingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(junk);
+        file.write(bytes);
     }
     QToolTip::hideText();
     click(window->mansionOption);
@@ -170,11 +170,21 @@ TEST_F(OptionBoxesTest, AFileThatIsNoIniFileStaysAndTheWindowSaysSoOnce)
     click(window->stemBranchOption);
     click(window->mansionOption);
     EXPECT_FALSE(QToolTip::isVisible()) << "said once";
+    EXPECT_EQ(window->textPanel->toPlainText().count(QStringLiteral("显示选项不会保存")), 1)
+        << window->textPanel->toPlainText().toStdString();
     EXPECT_TRUE(window->stemBranchOption->isChecked());
     QFile file(settingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), junk);
+    EXPECT_EQ(file.readAll(), bytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignSettingsTest,
+    ::testing::Values(QByteArray("\x00\xff[[[gz=\x01\n=\n", 13),
+                      QByteArray("{\"software\": {\"gz\": 1, \"theme\": \"dark\"}}\n"),
+                      QByteArray("remember to buy milk\nand bread\n"),
+                      QByteArray("[software]\n; kept by hand\nmicrosoft\\windows\\currentversion\\gz=1\n"),
+                      QByteArray("[software]\nmicrosoft\\windows\\currentversion\\gz=\xb0\xb2\n")));
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusableSettingsTest,
                          ::testing::Values("a directory", "garbage", "under a file"), [](const auto& info) {

@@ -62,12 +62,14 @@ TEST_F(SolarTermBoxTest, TypingTwentyThreeShowsTheJanuaryOfTheSelectedYear)
     EXPECT_EQ(labelName(), "小寒");
 }
 
-TEST_F(SolarTermBoxTest, ATypedNumberLastsUntilTheNextRefresh)
+TEST_F(SolarTermBoxTest, ATypedNumberLastsUntilAnotherDayIsChosen)
 {
     showGregorian(2010, 5, 20);
     typeTerm(16);
     EXPECT_EQ(labelName(), "秋分");
-    showGregorian(2010, 5, 20);
+    QTest::mouseClick(window->dayOfficerOption, Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(labelName(), "秋分") << "an option leaves the term looked up";
+    showGregorian(2010, 5, 21);
     EXPECT_EQ(termNumber(), "8");
     EXPECT_EQ(labelName(), "小满");
 }

@@ -135,9 +135,9 @@ TEST_F(MonthSheetsRunTest, ARunLeavesTheWindowUntouched)
     const WindowView before = view();
     watchTheWindow();
     chooseSheetSize(2);
-    QApplication::processEvents();
-    // Choosing the size with the keyboard repaints the canvas once, unchanged;
-    // the print run itself must not touch it.
+    // The closing list may repaint what it covered; the print run itself
+    // must not touch the canvas.
+    QTest::qWait(100);
     const int beforePrint = canvasEvents.count;
     pressPrint();
     ASSERT_TRUE(QFile::exists(pdfFile()));

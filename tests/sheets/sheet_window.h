@@ -10,6 +10,7 @@
 #include "ui/retained_canvas.h"
 #include "ui/spin_edit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,13 +47,14 @@ protected:
         onMainWindowCreated(state);
     }
 
-    // Home, then Down until the list shows the size, as with the keyboard.
+    // The list opened, and the size clicked in it.
     void chooseSheetSize(int months)
     {
         QComboBox& list = *window->sheetSizeList;
-        QTest::keyClick(&list, Qt::Key_Home);
-        for (int step = 0; step < list.count() && list.currentData().toInt() != months; ++step)
-            QTest::keyClick(&list, Qt::Key_Down);
+        list.showPopup();
+        QAbstractItemView& view = *list.view();
+        const QRect item = view.visualRect(list.model()->index(list.findData(months), 0));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, item.center());
         ASSERT_EQ(list.currentData().toInt(), months);
     }
 

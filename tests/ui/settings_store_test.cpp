@@ -80,19 +80,6 @@ TEST_F(SettingsStoreTest, MissingFileReadsAsNoValue)
     EXPECT_FALSE(QFile::exists(store.filePath())) << "reading must not create the file";
 }
 
-// The toolkit reads what it can of a damaged file and flags it; the store
-// trusts none of it, not even the entries that look whole.
-TEST_F(SettingsStoreTest, DamagedFileReadsAsNoValue)
-{
-    QByteArray garbage;
-    for (int i = 0; i < 256; ++i)
-        garbage.append(char((i * 151 + 7) % 256));
-    writeFile(QStringLiteral("damaged.ini"),
-              "[software]\nmicrosoft\\windows\\currentversion\\gz=1\n[broken\n" + garbage);
-    const SettingsStore store(pathOf(QStringLiteral("damaged.ini")));
-    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
-}
-
 TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileReadsAsNoValue)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("varnadel.ini")));
@@ -116,6 +103,7 @@ TEST_F(SettingsStoreTest, AFifoOrADeviceIsNeitherReadNorReplaced)
         const SettingsStore store(QFile::decodeName(path));
         ::alarm(10);
         EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt) << node.name;
+        EXPECT_EQ(store.writeProblem(), SettingsProblem::NotOurs) << node.name;
         store.writeInteger(keyPath, QStringLiteral("gz"), 1);
         ::alarm(0);
         struct stat status {};
@@ -124,33 +112,80 @@ TEST_F(SettingsStoreTest, AFifoOrADeviceIsNeitherReadNorReplaced)
     }
 }
 
-// What is not a settings file this program can read is left byte for byte
-// as it was, however often a value is written.
-TEST_F(SettingsStoreTest, AFileThatIsNoIniFileIsNeverRewritten)
+QByteArray pseudoRandomBytes(int count)
 {
-    QByteArray junk(100 * 1024, '\0');
-    for (qsizetype at = 0; at < junk.size(); ++at)
-        junk[at] = char((at * 151 + 7) % 256);
-    writeFile(QStringLiteral("junk.ini"), junk);
-    const SettingsStore store(pathOf(QStringLiteral("junk.ini")));
-    EXPECT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 1), SettingsProblem::NotOurs);
-    QFile file(pathOf(QStringLiteral("junk.ini")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), junk);
+    QByteArray bytes;
+    quint32 state = 12345;
+    for (int i = 0; i < count; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes.append(char(state >> 24));
+    }
+    return bytes;
 }
 
-TEST_F(SettingsStoreTest, KeysAndSectionsOfOtherProgramsStay)
+// A file found where the settings are kept, and whether the store takes it
+// for its own.
+struct FoundFile {
+    const char* name;
+    QByteArray bytes;
+    bool ours;
+};
+
+const QByteArray valueLine = "microsoft\\windows\\currentversion\\gz=1";
+
+// The foreign files but the JSON hold a line the toolkit would read as the
+// value, so that trusting any of them shows. Such a file is left byte for
+// byte as it was; in one of ours only the value written changes.
+TEST_F(SettingsStoreTest, OnlyAFileOfTheToolkitsOwnLinesIsReadOrRewritten)
 {
-    writeFile(QStringLiteral("shared.ini"),
-              "[General]\ntheme=dark\n\n[other]\nwindow\\width=800\n\n"
-              "[software]\nmicrosoft\\windows\\currentversion\\gz=0\nsomething\\else=3\n");
-    const SettingsStore store(pathOf(QStringLiteral("shared.ini")));
-    ASSERT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 1), std::nullopt);
-    const QSettings reread(pathOf(QStringLiteral("shared.ini")), QSettings::IniFormat);
-    EXPECT_EQ(reread.value(QStringLiteral("theme")).toString(), QStringLiteral("dark"));
-    EXPECT_EQ(reread.value(QStringLiteral("other/window/width")).toString(), QStringLiteral("800"));
-    EXPECT_EQ(reread.value(QStringLiteral("software/something/else")).toString(), QStringLiteral("3"));
-    EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), 1);
+    const QByteArray section = "[software]\n" + valueLine + '\n';
+    const FoundFile files[] = {
+        {"json", "{\n  \"software\": {\n    \"gz\": 1\n  }\n}\n", false},
+        {"free text", "The calendar's options, noted by hand.\n" + section, false},
+        {"text after a section", "[software] as noted by hand\n" + valueLine + '\n', false},
+        {"comment", "# gz=1 shows the stems and branches\n" + section, false},
+        {"comment after a value", section + "theme=dark ; the user's choice\n", false},
+        {"open quote", section + "title=\"a\ntheme=dark\n", false},
+        {"final backslash", section + "title=a\\\ntheme=dark\n", false},
+        {"lone carriage return", section + "title=a\rnoted by hand\n", false},
+        {"invalid UTF-8", section + "title=\xC0\xAF\xFF\n", false},
+        {"NUL byte", section + QByteArray("title=a\0b\n", 10), false},
+        {"random bytes", section + pseudoRandomBytes(4096), false},
+        {"empty", "", true},
+        {"CRLF", "[other]\r\ntheme=dark\r\n[software]\r\nmicrosoft\\windows\\currentversion\\gz=0\r\n", true},
+        {"unknown sections",
+         "[General]\ntheme=dark\n\n"
+         "[other]\ntitle=\"a; b=\\\"c\\\"\"\nsize=@Size(800 600)\nwindow\\width=800\n\n"
+         "[software]\nmicrosoft\\windows\\currentversion\\gz=0\nsomething\\else=3\n",
+         true},
+    };
+    for (const FoundFile& found : files) {
+        SCOPED_TRACE(found.name);
+        const QString name = QString::fromUtf8(found.name) + QStringLiteral(".ini");
+        writeFile(name, found.bytes);
+        const SettingsStore store(pathOf(name));
+        const std::optional<SettingsProblem> refusal =
+            found.ours ? std::nullopt : std::optional(SettingsProblem::NotOurs);
+        EXPECT_EQ(store.writeProblem(), refusal);
+        EXPECT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 1), refusal);
+
+        QFile file(pathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        if (!found.ours) {
+            EXPECT_EQ(after, found.bytes);
+            EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), 1);
+        const QList<QByteArray> afterLines = after.split('\n');
+        EXPECT_TRUE(afterLines.contains(valueLine));
+        for (const QByteArray& line : found.bytes.split('\n')) {
+            if (!line.contains("currentversion\\gz=")) {
+                EXPECT_TRUE(afterLines.contains(QByteArray(line).replace('\r', ""))) << line.constData();
+            }
+        }
+    }
 }
 
 // An empty lock, as a program leaves it that ended while taking it, would
@@ -174,8 +209,9 @@ TEST_F(SettingsStoreTest, ALeftLockIsTakenOverAndAHeldOneIsNotWaitedFor)
     EXPECT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), 1);
 }
 
-// As the user nobody: a read-only file, or a file in a folder where no new
-// file can be made, is not written, and the store says so.
+// As the user nobody: a read-only file, a file in a folder where no new
+// file can be made, or a folder to be made there, is not written, and the
+// store tells so before a write as well as after it.
 TEST_F(SettingsStoreTest, AFileOrFolderThatMayNotBeWrittenIsReportedReadOnly)
 {
     if (::geteuid() != 0)
@@ -185,32 +221,55 @@ TEST_F(SettingsStoreTest, AFileOrFolderThatMayNotBeWrittenIsReportedReadOnly)
     struct Case {
         const char* name;
         mode_t folderMode;
-        mode_t fileMode;
+        mode_t fileMode; // 0: no file, and no folder of its own yet
     };
-    for (const Case& place : {Case{"read-only-file", 0777, 0444}, Case{"read-only-folder", 0755, 0644}}) {
+    for (const Case& place : {Case{"read-only-file", 0777, 0444}, Case{"read-only-folder", 0755, 0644},
+                              Case{"folder-to-make-in-read-only-folder", 0755, 0}}) {
         const QString subfolder = pathOf(QString::fromUtf8(place.name));
         ASSERT_TRUE(QDir().mkdir(subfolder));
-        const QString file = subfolder + QStringLiteral("/varnadel.ini");
-        QFile output(file);
-        ASSERT_TRUE(output.open(QIODevice::WriteOnly) && output.write(contents) == contents.size());
-        output.close();
-        const QByteArray filePath = QFile::encodeName(file);
-        ASSERT_EQ(::chown(filePath.constData(), nobodyUser, nobodyGroup), 0);
-        ASSERT_EQ(::chmod(filePath.constData(), place.fileMode), 0);
+        const QString file = subfolder + (place.fileMode ? QStringLiteral("/varnadel.ini")
+                                                          : QStringLiteral("/Varnadel/varnadel.ini"));
+        if (place.fileMode) {
+            QFile output(file);
+            ASSERT_TRUE(output.open(QIODevice::WriteOnly) && output.write(contents) == contents.size());
+            output.close();
+            const QByteArray filePath = QFile::encodeName(file);
+            ASSERT_EQ(::chown(filePath.constData(), nobodyUser, nobodyGroup), 0);
+            ASSERT_EQ(::chmod(filePath.constData(), place.fileMode), 0);
+        }
         ASSERT_EQ(::chmod(QFile::encodeName(subfolder).constData(), place.folderMode), 0);
 
         const std::string answer = answerOfForkedCall([&file] {
             if (!becomeNobody())
                 return std::string("could not become nobody");
-            const std::optional<SettingsProblem> problem =
-                SettingsStore(file).writeInteger(keyPath, QStringLiteral("gz"), 1);
-            return problem == SettingsProblem::ReadOnly ? std::string("read-only") : std::string("other");
+            const SettingsStore store(file);
+            const auto said = [](std::optional<SettingsProblem> problem) {
+                return problem == SettingsProblem::ReadOnly ? std::string("read-only") : std::string("other");
+            };
+            const std::string before = said(store.writeProblem());
+            return before + ", " + said(store.writeInteger(keyPath, QStringLiteral("gz"), 1));
         });
-        EXPECT_EQ(answer, "read-only") << place.name;
+        EXPECT_EQ(answer, "read-only, read-only") << place.name;
         QFile kept(file);
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), contents) << place.name;
+        if (place.fileMode) {
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), contents) << place.name;
+        } else {
+            EXPECT_FALSE(kept.exists()) << place.name;
+        }
     }
+}
+
+// The window asks at start-up; asking makes neither the file nor its folder.
+TEST_F(SettingsStoreTest, AMissingFileInAWritableFolderCanBeKept)
+{
+    const SettingsStore inFolder(pathOf(QStringLiteral("varnadel.ini")));
+    const SettingsStore inFolderToMake(pathOf(QStringLiteral("Varnadel/Varnadel.ini")));
+    EXPECT_EQ(inFolder.writeProblem(), std::nullopt);
+    EXPECT_EQ(inFolderToMake.writeProblem(), std::nullopt);
+    EXPECT_TRUE(
+        QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_EQ(inFolderToMake.writeInteger(keyPath, QStringLiteral("gz"), 1), std::nullopt);
 }
 
 class SettingsStoreValueTest : public SettingsStoreTest,
@@ -317,6 +376,7 @@ TEST(SettingsStoreUserScope, WithoutAHomeNothingIsKeptAnywhere)
     const bool rootHadConfig = QFileInfo::exists(QStringLiteral("/.config/Varnadel"));
     const SettingsStore store;
     EXPECT_TRUE(store.filePath().isEmpty());
+    EXPECT_EQ(store.writeProblem(), SettingsProblem::NoPlace);
     EXPECT_EQ(store.writeInteger(QStringLiteral("software\\microsoft"), QStringLiteral("gz"), 1),
               SettingsProblem::NoPlace);
     EXPECT_FALSE(store.readInteger(QStringLiteral("software\\microsoft"), QStringLiteral("gz")).has_value());

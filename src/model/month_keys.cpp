@@ -1,8 +1,6 @@
-#include "panel/keyboard_moves.h"
+#include "model/month_keys.h"
 
 #include "engine/date_time_parts.h"
-
-#include <QtCore/qnamespace.h>
 
 #include <algorithm>
 
@@ -36,26 +34,25 @@ DateTime dayMonthsAway(DateTime from, int months)
     return makeDateTime(year, month, parts.day);
 }
 
-std::optional<DateTime> dayAfterKey(int key, DateTime from, DateTime today)
+DateTime dayAfterKey(MonthKey key, DateTime from, DateTime today)
 {
     const DateTime day = midnightOf(from);
     switch (key) {
-    case Qt::Key_Left:
+    case MonthKey::Left:
         return movedByDays(day, -1);
-    case Qt::Key_Right:
+    case MonthKey::Right:
         return movedByDays(day, 1);
-    case Qt::Key_Up:
+    case MonthKey::Up:
         return movedByDays(day, -7);
-    case Qt::Key_Down:
+    case MonthKey::Down:
         return movedByDays(day, 7);
-    case Qt::Key_PageUp:
+    case MonthKey::PageUp:
         return dayMonthsAway(day, -1);
-    case Qt::Key_PageDown:
+    case MonthKey::PageDown:
         return dayMonthsAway(day, 1);
-    case Qt::Key_Home:
+    case MonthKey::Home:
         return midnightOf(today);
-    default:
-        return std::nullopt;
     }
+    return day;
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 
 // What the window shows for a model, computed in one go as values: the date
-// boxes, the detail panel, the month page with its selected day and today,
-// the advice and the solar-term box. The show step writes these into the
-// widgets; a test can compare two screens directly.
+// boxes, the detail panel with its sign line, the month page with its
+// selected day and today, the text panel and the solar-term box. The show
+// step writes these into the widgets and computes nothing of its own; a test
+// can compare two screens directly.
 
 #include "core/calendar_tables.h"
 #include "core/date_time.h"
-#include "core/window_model.h"
 #include "engine/detail_panel.h"
 #include "engine/month_page.h"
-#include "panel/model_update.h"
-#include "remembered/remembered_day.h"
+#include "model/model_update.h"
+#include "model/window_model.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,8 @@ struct EntryBoxes {
     std::int32_t dayLimit = 31;
     // The selected day's own leap flag; an input only in lunar input.
     bool leapTicked = false;
+
+    friend bool operator==(const EntryBoxes&, const EntryBoxes&) = default;
 };
 
 struct SolarTermLine {
@@ -33,28 +34,38 @@ struct SolarTermLine {
     bool shown = false;
     std::int32_t number = 0;
     std::string label;
+
+    friend bool operator==(const SolarTermLine&, const SolarTermLine&) = default;
+};
+
+struct DetailLines {
+    // With `signLine` as the panel shows it: the day's official holiday and
+    // remembered days after the sign and the weekday, where they fit.
+    DetailPanel panel;
+    // The names of the selected day's remembered days, all of them, for the
+    // sign line's tooltip.
+    std::vector<std::string> rememberedNames;
+
+    friend bool operator==(const DetailLines&, const DetailLines&) = default;
 };
 
 struct WindowScreen {
     EntryBoxes boxes;
-    DetailPanel panel;
+    DetailLines detail;
     // With the official days and the user's remembered days on its cells.
     MonthPage page;
     std::int32_t selectedDay = 0;
-    // The names of the remembered days on the selected day, for the panel.
-    std::vector<std::string> selectedDayNames;
     // Today's day in the shown month when another day is selected, else 0.
     std::int32_t markedToday = 0;
-    // The officer's advice and the mansion's verse of the selected day while
-    // either option is on, within the years that name them; else empty.
-    std::string advice;
+    // The text panel's whole text: the notices, then the about text, the
+    // day's advice or what a picture press put there.
+    std::string textPanel;
     SolarTermLine solarTerm;
+
+    friend bool operator==(const WindowScreen&, const WindowScreen&) = default;
 };
 
-// `remembered` are the user's remembered days as last read from their
-// folder: outside data, like the official days.
-WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables, DateTime today,
-                      std::span<const RememberedDay> remembered);
+WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables);
 
 // The officer's advice, a line of 28 equals signs and the mansion's verse,
 // one line break between them, for entries `officer` (1..12) and `mansion`

@@ -1,4 +1,4 @@
-#include "panel/holiday_line.h"
+#include "model/sign_line.h"
 
 #include "data/official_days.h"
 #include "engine/gbk_text.h"

@@ -1,11 +1,11 @@
-#include "panel/model_update.h"
+#include "model/model_update.h"
 
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
 #include "engine/real_to_integer.h"
-#include "panel/keyboard_moves.h"
+#include "model/month_keys.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace {
 
@@ -33,11 +33,51 @@ DateTime atTimeOf(DateTime day, DateTime moment)
     return makeDateTime(date.year, date.month, date.day, time.hour, time.minute);
 }
 
+DateTime toTheMinute(DateTime moment)
+{
+    const DateTimeParts parts = partsOf(moment);
+    return makeDateTime(parts.year, parts.month, parts.day, parts.hour, parts.minute);
+}
+
+// The moment's own leap flag: the tick a day chosen any other way than by
+// typing brings.
+bool leapFlagOf(DateTime moment)
+{
+    return entryDateOf(moment, InputMode::Lunar).isLeap;
+}
+
 class Updater {
 public:
     explicit Updater(const WindowModel& model)
         : model_(model)
     {
+    }
+
+    WindowModel operator()(const WindowOpened& opened) const
+    {
+        WindowModel next = withMoment(toTheMinute(opened.now));
+        next.today = next.selectedMoment;
+        next.options = opened.options;
+        next.notices = opened.notices;
+        return next;
+    }
+
+    WindowModel operator()(const DateChanged& changed) const
+    {
+        const DateTime now = toTheMinute(changed.now);
+        if (dayNumberOf(now) == dayNumberOf(model_.today))
+            return model_;
+        const bool todaySelected = dayNumberOf(model_.selectedMoment) == dayNumberOf(model_.today);
+        WindowModel next = todaySelected ? withMoment(now) : model_;
+        next.today = now;
+        return next;
+    }
+
+    WindowModel operator()(const RememberedDaysRead& read) const
+    {
+        WindowModel next = model_;
+        next.rememberedDays = read.days;
+        return next;
     }
 
     WindowModel operator()(const DayPressed& press) const
@@ -72,13 +112,18 @@ public:
             minute = number;
             break;
         }
-        return withMoment(momentOfEntry(date, model_.inputMode, hour, minute));
+        if (model_.inputMode == InputMode::Gregorian)
+            return withMoment(momentOfEntry(date, InputMode::Gregorian, hour, minute));
+        // The tick stays the user's while the boxes are typed in.
+        date.isLeap = model_.leapTicked;
+        WindowModel next = withMoment(momentOfEntry(date, InputMode::Lunar, hour, minute));
+        next.leapTicked = model_.leapTicked;
+        return next;
     }
 
     WindowModel operator()(const KeyPressed& key) const
     {
-        const std::optional<DateTime> day = dayAfterKey(key.key, model_.selectedMoment, key.today);
-        return day ? withMoment(atTimeOf(*day, model_.selectedMoment)) : model_;
+        return withMoment(atTimeOf(dayAfterKey(key.key, model_.selectedMoment, model_.today), model_.selectedMoment));
     }
 
     WindowModel operator()(const WheelTurned& wheel) const
@@ -90,6 +135,7 @@ public:
     {
         WindowModel next = model_;
         next.inputMode = chosen.mode;
+        next.leapTicked = leapFlagOf(model_.selectedMoment);
         return next;
     }
 
@@ -127,16 +173,67 @@ public:
         return next;
     }
 
+    WindowModel operator()(const SolarTermTyped& typed) const
+    {
+        WindowModel next = model_;
+        next.solarTermNumber = std::clamp(truncateToInt32(typed.number), 1, 24);
+        return next;
+    }
+
+    WindowModel operator()(const LogoPressed& pressed) const
+    {
+        WindowModel next = withTextPanel(TextPanelContent::TitleAndMoment);
+        next.pressedMoment = pressed.now;
+        return next;
+    }
+
+    WindowModel operator()(const WordmarkPressed&) const
+    {
+        return withTextPanel(TextPanelContent::MakerGreeting);
+    }
+
+    WindowModel operator()(const OptionsNotKept& notKept) const
+    {
+        WindowModel next = model_;
+        next.optionsKept = false;
+        next.notices.push_back("显示选项不会保存（" + notKept.reason + "），在本次运行中仍然有效");
+        return next;
+    }
+
 private:
+    // The next model at `moment`: its leap tick is the day's own, and the
+    // term box names the new half-month's term again.
     WindowModel withMoment(DateTime moment) const
     {
         WindowModel next = model_;
         next.selectedMoment = moment;
+        next.leapTicked = leapFlagOf(moment);
+        next.solarTermNumber = 0;
+        return next;
+    }
+
+    // A picture's text replaces the whole panel, the notices with it.
+    WindowModel withTextPanel(TextPanelContent content) const
+    {
+        WindowModel next = model_;
+        next.textPanel = content;
+        next.notices.clear();
         return next;
     }
 
     const WindowModel& model_;
 };
+
+// A new day or a changed option brings the day's advice while an advice
+// option is on; otherwise the panel keeps what it holds.
+TextPanelContent textPanelAfter(const WindowModel& before, const WindowModel& after)
+{
+    const bool dayChanged = dayNumberOf(before.selectedMoment) != dayNumberOf(after.selectedMoment);
+    const bool optionsChanged = before.options != after.options;
+    if (asksForAdvice(after.options) && (dayChanged || optionsChanged))
+        return TextPanelContent::Advice;
+    return after.textPanel;
+}
 
 } // namespace
 
@@ -151,7 +248,14 @@ EntryDate entryDateOf(DateTime moment, InputMode mode)
 
 WindowModel update(const WindowModel& model, const WindowEvent& event)
 {
-    return std::visit(Updater(model), event);
+    WindowModel next = std::visit(Updater(model), event);
+    next.textPanel = textPanelAfter(model, next);
+    return next;
+}
+
+bool asksForAdvice(const DisplayOptions& options)
+{
+    return options.officer || options.mansion;
 }
 
 bool optionIsOn(const DisplayOptions& options, DisplayOption option)

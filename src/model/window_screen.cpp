@@ -1,4 +1,4 @@
-#include "panel/window_screen.h"
+#include "model/window_screen.h"
 
 #include "data/official_month_page.h"
 #include "engine/date_time_parts.h"
@@ -7,6 +7,8 @@
 #include "engine/day_officer.h"
 #include "engine/detail_names.h"
 #include "engine/lunar_service.h"
+#include "model/program_texts.h"
+#include "model/sign_line.h"
 #include "remembered/remembered_month_page.h"
 
 #include <algorithm>
@@ -50,43 +52,76 @@ std::string adviceOf(const WindowModel& model, const CalendarTables& tables)
     return adviceText(tables, officer ? officer->officerIndex : 0, mansion.mansionIndex);
 }
 
-SolarTermLine solarTermLineOf(DateTime moment, bool shown)
+// The term the user looked up, or the selected half-month's own.
+SolarTermLine solarTermLineOf(const WindowModel& model, bool shown)
 {
     if (!shown)
         return {};
-    const DateTimeParts day = partsOf(moment);
-    const std::int32_t number = halfMonthTermNumber(day.month, day.day);
+    const DateTimeParts day = partsOf(model.selectedMoment);
+    const std::int32_t number =
+        model.solarTermNumber != 0 ? model.solarTermNumber : halfMonthTermNumber(day.month, day.day);
     return {true, number, solarTermLabel(day.year, number)};
 }
 
-std::int32_t markedTodayOf(const WindowModel& model, DateTime today)
+std::int32_t markedTodayOf(const WindowModel& model)
 {
     const DateTimeParts shown = partsOf(model.selectedMoment);
-    const DateTimeParts now = partsOf(today);
+    const DateTimeParts now = partsOf(model.today);
     if (now.year != shown.year || now.month != shown.month || now.day == shown.day)
         return 0;
     return now.day;
 }
 
-} // namespace
-
-WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables, DateTime today,
-                      std::span<const RememberedDay> remembered)
+std::string contentOf(const WindowModel& model, const CalendarTables& tables)
 {
-    WindowScreen screen;
+    switch (model.textPanel) {
+    case TextPanelContent::About:
+        return std::string(aboutText);
+    case TextPanelContent::Advice:
+        return adviceOf(model, tables);
+    case TextPanelContent::TitleAndMoment:
+        return windowTitleText() + '\n' + dateTimeText(model.pressedMoment);
+    case TextPanelContent::MakerGreeting:
+        return "欢迎访问 " + std::string(makerAddress);
+    }
+    return {};
+}
+
+std::string textPanelOf(const WindowModel& model, const CalendarTables& tables)
+{
+    std::string text;
+    for (const std::string& notice : model.notices)
+        text += notice + "\n\n";
+    return text + contentOf(model, tables);
+}
+
+DetailLines detailLinesOf(const WindowModel& model, const MonthPage& page)
+{
     const EntryDate typed = entryDateOf(model.selectedMoment, model.inputMode);
     // The year as the boxes write it decides which parts the panel names.
-    screen.panel = detailPanelOf(model.selectedMoment, typed.year);
-    screen.boxes = entryBoxesOf(model, screen.panel);
+    DetailLines detail{detailPanelOf(model.selectedMoment, typed.year), {}};
+    const DateTimeParts day = partsOf(model.selectedMoment);
+    if (const MonthCell* selected = page.cellOfDay(day.day))
+        detail.rememberedNames = selected->rememberedNames;
+    detail.panel.signLine =
+        signLineWithHoliday(detail.panel.signLine, {day.year, day.month, day.day}, detail.rememberedNames);
+    return detail;
+}
+
+} // namespace
+
+WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables)
+{
+    WindowScreen screen;
     const DateTimeParts day = partsOf(model.selectedMoment);
     screen.page = withRememberedDays(withOfficialDays(monthPage(tables, day.year, day.month, model.options)),
-                                     remembered);
+                                     daysOf(model.rememberedDays));
+    screen.detail = detailLinesOf(model, screen.page);
+    screen.boxes = entryBoxesOf(model, screen.detail.panel);
     screen.selectedDay = day.day;
-    if (const MonthCell* selected = screen.page.cellOfDay(day.day))
-        screen.selectedDayNames = selected->rememberedNames;
-    screen.markedToday = markedTodayOf(model, today);
-    screen.advice = adviceOf(model, tables);
-    screen.solarTerm = solarTermLineOf(model.selectedMoment, screen.panel.tableYear);
+    screen.markedToday = markedTodayOf(model);
+    screen.textPanel = textPanelOf(model, tables);
+    screen.solarTerm = solarTermLineOf(model, screen.detail.panel.tableYear);
     return screen;
 }
 

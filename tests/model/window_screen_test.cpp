@@ -1,0 +1,81 @@
+#include "model/window_screen.h"
+
+#include "data/calendar_table_builder.h"
+#include "engine/date_time_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const CalendarTables tables = calendarTables();
+
+WindowModel openedAt(DateTime now, DisplayOptions options = {}, std::vector<std::string> notices = {})
+{
+    return update(WindowModel{}, WindowOpened{now, options, std::move(notices)});
+}
+
+StoredDay lunarDay(std::string name, std::int32_t month, std::int32_t day)
+{
+    return {{"uid-" + name, name, {DayCalendar::lunar, month, day, false, 1950}}, "/days/" + name + ".ics"};
+}
+
+// Everything the window shows is a value of the screen: the sign line with
+// the day's holiday and remembered days, and the cells marked for them.
+TEST(WindowScreen, TheSignLineAndTheMonthNameTheRememberedDays)
+{
+    // 2026-09-25 is 八月十五, 中秋节, an official rest day.
+    const WindowModel model = update(openedAt(makeDateTime(2026, 9, 25, 9, 0)),
+                                     RememberedDaysRead{{lunarDay("妈妈", 8, 15), lunarDay("外婆", 8, 16)}});
+    const WindowScreen screen = screenOf(model, tables);
+    EXPECT_EQ(screen.detail.panel.signLine, "天秤座  星期五 休 妈妈");
+    EXPECT_EQ(screen.detail.rememberedNames, std::vector<std::string>{"妈妈"});
+    ASSERT_NE(screen.page.cellOfDay(26), nullptr);
+    EXPECT_EQ(screen.page.cellOfDay(26)->rememberedNames, std::vector<std::string>{"外婆"});
+    EXPECT_TRUE(screenOf(openedAt(makeDateTime(2026, 9, 25, 9, 0)), tables).page.cellOfDay(26)->rememberedNames.empty());
+}
+
+// The first screen already shows what the kept options ask for: today's
+// advice under the start-up notices, or the about text without them.
+TEST(WindowScreen, TheTextPanelHoldsTheNoticesAndTheAdviceFromTheStart)
+{
+    const DateTime now = makeDateTime(2024, 2, 10, 10, 30);
+    const std::string about = screenOf(openedAt(now, {}, {"节假日文件有误"}), tables).textPanel;
+    EXPECT_EQ(about.rfind("节假日文件有误\n\n本软件包括", 0), 0u) << about;
+
+    const WindowModel officer = openedAt(now, {false, true, false}, {"节假日文件有误"});
+    const std::string advice = screenOf(officer, tables).textPanel;
+    const WindowModel pressed = update(update(openedAt(makeDateTime(2024, 2, 9)), OptionSet{DisplayOption::Officer, true}),
+                                       DayPressed{2024, 2, 10});
+    EXPECT_EQ(advice, "节假日文件有误\n\n" + screenOf(pressed, tables).textPanel)
+        << "the advice of a start equals that of the day pressed";
+    EXPECT_NE(advice.find("=========="), std::string::npos) << advice;
+}
+
+// Across midnight the month, the panel and the text of a window left open
+// equal those of a window opened on the new day; a day the user chose stays,
+// with today's frame moved.
+TEST(WindowScreen, AWindowLeftOpenAcrossMidnightShowsTheNewDay)
+{
+    const DisplayOptions all{true, true, true};
+    const WindowModel open = openedAt(makeDateTime(2026, 2, 16, 23, 58), all);
+    const WindowModel midnight = update(open, DateChanged{makeDateTime(2026, 2, 17, 0, 0, 1)});
+    EXPECT_EQ(screenOf(midnight, tables), screenOf(openedAt(makeDateTime(2026, 2, 17, 0, 0), all), tables));
+
+    const WindowModel chosen = update(open, DayPressed{2026, 2, 3});
+    const WindowScreen later = screenOf(update(chosen, DateChanged{makeDateTime(2026, 2, 17, 0, 0)}), tables);
+    EXPECT_EQ(later.selectedDay, 3);
+    EXPECT_EQ(later.markedToday, 17);
+}
+
+TEST(WindowScreen, TheSolarTermLineTimesTheTermLookedUp)
+{
+    const WindowModel model = openedAt(makeDateTime(2024, 2, 10, 10, 30));
+    EXPECT_EQ(screenOf(model, tables).solarTerm.number, 1) << "立春's half-month";
+    const SolarTermLine winter = screenOf(update(model, SolarTermTyped{22}), tables).solarTerm;
+    EXPECT_EQ(winter.number, 22);
+    EXPECT_EQ(winter.label, "2024-12-21 17:20:35 冬至");
+}
+
+} // namespace
