@@ -1,12 +1,12 @@
 #include "app/remembered_days_reminder.h"
 
 #include "app/desktop_notification.h"
+#include "app/model_follower.h"
 #include "engine/date_time_parts.h"
 #include "remembered/day_folder.h"
 #include "remembered/day_reminders.h"
 #include "ui/window_state.h"
 
-#include <QPointer>
 
 RememberedDaysReminder::RememberedDaysReminder(QObject& owner)
     : QObject(&owner)
@@ -27,11 +27,5 @@ void RememberedDaysReminder::follow(const WindowModel& model)
 
 RememberedDaysReminder* startRememberedDaysReminder(WindowState& state, QObject& owner)
 {
-    auto* reminder = new RememberedDaysReminder(owner);
-    reminder->follow(state.model);
-    state.modelFollowers.emplace_back([reminder = QPointer<RememberedDaysReminder>(reminder)](const WindowModel& model) {
-        if (reminder)
-            reminder->follow(model);
-    });
-    return reminder;
+    return followModel(state, new RememberedDaysReminder(owner));
 }

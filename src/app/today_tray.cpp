@@ -1,5 +1,6 @@
 #include "app/today_tray.h"
 
+#include "app/model_follower.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
 #include "engine/date_time_parts.h"
@@ -8,7 +9,6 @@
 #include "ui/window_state.h"
 
 #include <QMenu>
-#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -109,11 +109,5 @@ void TodayTray::bringWindowToFront()
 
 TodayTray* startTodayTray(WindowState& state, QWidget& window)
 {
-    auto* tray = new TodayTray(window);
-    tray->follow(state.model);
-    state.modelFollowers.emplace_back([tray = QPointer<TodayTray>(tray)](const WindowModel& model) {
-        if (tray)
-            tray->follow(model);
-    });
-    return tray;
+    return followModel(state, new TodayTray(window));
 }
