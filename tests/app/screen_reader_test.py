@@ -2,12 +2,13 @@
 """The window as a screen reader meets it, through AT-SPI.
 
 Starts its own X display (Xvfb), session bus, accessibility bus and registry,
-and the program on 1 October 2026 (faketime), then reads the window as Orca
+and the program on 1 October 2026 (libfaketime), then reads the window as Orca
 would: the month as a table of days, the names of every control, and the focus
 as the keys move it. Stops everything it started. With --transcript FILE it
 writes what a screen reader hears, one focus per line.
 
-    screen_reader_test.py --program build/release/src/app/varnadel [--transcript FILE]
+    screen_reader_test.py --program build/release/src/app/varnadel \
+        --clock-library /usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 [--transcript FILE]
 
 Needs the Debian packages xvfb, faketime, dbus, at-spi2-core and python3-pyatspi
 (tools/install-deps).
@@ -112,15 +113,22 @@ def start_accessibility_bus(processes, scratch, environment):
     wait_for(answers, 20, "the accessibility bus")
 
 
-def start_program(processes, scratch, environment, program):
+def start_program(processes, scratch, environment, program, clock_library):
     home = os.path.join(scratch, "home")
     os.makedirs(home)
     run_environment = dict(environment, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                            XDG_DATA_HOME=os.path.join(home, ".local/share"), LANG="C.UTF-8",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                           # faketime's library goes before the sanitizer's runtime.
+                           # The library itself, in the program alone: the faketime program names a semaphore
+                           # after its own process id, and stops where a program killed earlier under the same
+                           # id left the name behind. Its multi-threaded build, for Qt's threads.
+                           LD_PRELOAD=":".join(filter(None, [environment.get("LD_PRELOAD"), clock_library])),
+                           # The clock starts at the moment and runs on; Qt's timers keep the machine's
+                           # monotonic clock.
+                           FAKETIME="@" + MOMENT, FAKETIME_FMT="%Y-%m-%d %H:%M:%S", FAKETIME_DONT_FAKE_MONOTONIC="1",
+                           # The preloaded library goes before the sanitizer's runtime.
                            ASAN_OPTIONS=environment.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
-    return processes.start(["faketime", "-m", "--exclude-monotonic", MOMENT, program], env=run_environment,
+    return processes.start([program], env=run_environment,
                            stdout=open(os.path.join(scratch, "program.log"), "w"), stderr=subprocess.STDOUT)
 
 
@@ -250,6 +258,7 @@ def tab_to(reader, predicate, limit):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
+    parser.add_argument("--clock-library", required=True, help="libfaketimeMT.so.1, which fixes the program's clock")
     parser.add_argument("--transcript")
     arguments = parser.parse_args()
 
@@ -268,7 +277,7 @@ def main():
             os.environ.update({name: environment[name] for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                                                      "XDG_RUNTIME_DIR")})
             reader = Reader()
-            program = start_program(processes, scratch, environment, arguments.program)
+            program = start_program(processes, scratch, environment, arguments.program, arguments.clock_library)
             run_reader(reader, program, transcript)
             check(program.wait(timeout=60) == 0, "the program did not end well after its close button")
         except RuntimeError as error:

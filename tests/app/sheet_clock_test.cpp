@@ -1,7 +1,7 @@
 // The window's today under a clock outside the years 100..9999: it reads as
 // the nearest end of the range as a whole. Seen through `varnadel --pdf`
 // without --from, which starts the window as the program does and prints the
-// month it opens on (faketime sets the clock).
+// month it opens on (libfaketime, preloaded into it, sets the clock).
 
 #include "child_process.h"
 #include "pdf_reading.h"

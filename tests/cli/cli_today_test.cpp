@@ -1,12 +1,11 @@
+#include "child_process.h"
 #include "cli_call.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -158,51 +157,43 @@ INSTANTIATE_TEST_SUITE_P(
                     BadToday{{"--json", "--format", "{date}\xe6\x98"}, "UTF-8"}));
 
 // The program reads the machine's local date, as the window does: under a
-// fixed clock (faketime) today is that clock's day, up to its last minute.
-// faketime's library goes before the sanitizer's runtime in the sanitizer
-// build; the sanitizer is told that this is wanted. It reaches only a
-// dynamically linked program: the same main as varnadel-cli's, in varnadel-cli-ics.
-std::string underClock(std::string_view moment)
+// fixed clock today is that clock's day, up to its last minute. The clock is
+// fixed by a preloaded library, which reaches only a dynamically linked
+// program: the same main as varnadel-cli's, in varnadel-cli-ics. An empty
+// zone leaves the machine's.
+std::string todayUnderClock(const std::string& zone, const std::string& moment,
+                            std::vector<std::string> arguments)
 {
-    return "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" faketime '" + std::string{moment} + "' ";
-}
-
-std::string programOutput(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << command;
-        return output;
-    }
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    return output;
+    ChildRun call;
+    call.arguments = {VARNADEL_CLI_DYNAMIC_PATH, "today"};
+    call.arguments.insert(call.arguments.end(), arguments.begin(), arguments.end());
+    if (!zone.empty())
+        call.environment = {"TZ=" + zone};
+    fixClock(call, moment);
+    const ChildResult result = runChild(call);
+    EXPECT_EQ(result.exitCode, 0) << moment << " " << result.errors;
+    return result.output;
 }
 
 TEST(CliTodayClock, TodayIsTheLocalDateOfTheClock)
 {
-    const std::string program = VARNADEL_CLI_DYNAMIC_PATH;
-    EXPECT_EQ(programOutput("TZ=Asia/Shanghai " + underClock("2024-02-10 00:00:05") + program + " today"),
+    EXPECT_EQ(todayUnderClock("Asia/Shanghai", "2024-02-10 00:00:05", {}),
               run({"today", "--date", "2024-02-10"}).out);
-    EXPECT_EQ(programOutput("TZ=Europe/Berlin " + underClock("2033-12-22 23:59:00") + program +
-                            " today --format '{date} {lunar}'"),
+    EXPECT_EQ(todayUnderClock("Europe/Berlin", "2033-12-22 23:59:00", {"--format", "{date} {lunar}"}),
               "2033-12-22 闰冬月初一\n");
 }
 
 // The JSON is read back by a JSON parser, as waybar reads it.
 TEST(CliTodayClock, JsonParsesWithTheThreeKeys)
 {
-    const std::string program = VARNADEL_CLI_DYNAMIC_PATH;
-    EXPECT_EQ(
-        programOutput(underClock("2026-10-01 12:00:00") + program +
-                      " today --json --format '\"{holiday}\" {{x}}' | jq -r '.text, .class, (.tooltip | "
-                      "split(\"\\n\") | length), (keys | join(\",\"))'"),
-        "\"休\" {x}\nrest-day\n5\nclass,text,tooltip\n");
+    const std::string json =
+        todayUnderClock("", "2026-10-01 12:00:00", {"--json", "--format", "\"{holiday}\" {{x}}"});
+    ChildRun parse;
+    parse.arguments = {"/usr/bin/jq", "--raw-output", "--null-input", "--argjson", "today", json,
+                       "$today | .text, .class, (.tooltip | split(\"\\n\") | length), (keys | join(\",\"))"};
+    const ChildResult parsed = runChild(parse);
+    EXPECT_EQ(parsed.exitCode, 0) << parsed.errors;
+    EXPECT_EQ(parsed.output, "\"休\" {x}\nrest-day\n5\nclass,text,tooltip\n");
 }
 
 } // namespace

@@ -67,8 +67,8 @@ TEST(CliWorkdayBadInput, ExitCodeTwo)
 }
 
 // Without a date the schedule's own day counts, today in China (UTC+8); with
-// --local the machine's. The clock is fixed by faketime on a machine in UTC,
-// for the same main linked dynamically.
+// --local the machine's. The clock is fixed by a preloaded libfaketime on a
+// machine in UTC, for the same main linked dynamically.
 struct ClockCase {
     const char* utcClock;
     int chinaCode; // workday

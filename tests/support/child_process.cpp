@@ -7,11 +7,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <semaphore.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +97,60 @@ int outputDescriptor(StandardOutput output, int& captured)
     return -1;
 }
 
+bool setsVariable(const ChildRun& run, std::string_view name)
+{
+    return std::any_of(run.environment.begin(), run.environment.end(),
+                       [name](const std::string& entry) { return nameOf(entry) == name; });
+}
+
+// What the run's program gets for a variable: the run's own value, else the
+// test's; none when neither sets it.
+std::optional<std::string> valueFor(const ChildRun& run, std::string_view name)
+{
+    const auto set = std::find_if(run.environment.rbegin(), run.environment.rend(),
+                                  [name](const std::string& entry) { return nameOf(entry) == name; });
+    if (set != run.environment.rend())
+        return set->substr(std::min(set->size(), name.size() + 1));
+    if (const char* own = std::getenv(std::string{name}.c_str()))
+        return own;
+    return std::nullopt;
+}
+
+void setVariable(ChildRun& run, std::string_view name, const std::string& value)
+{
+    std::erase_if(run.environment, [name](const std::string& entry) { return nameOf(entry) == name; });
+    run.environment.push_back(std::string{name} + "=" + value);
+}
+
+// Seconds since the epoch at a moment of the run's time zone, as date(1)
+// counts them, whatever the year's digits.
+std::string secondsAt(const ChildRun& run, const std::string& moment)
+{
+    ChildRun count;
+    count.arguments = {"/bin/date", "--date", moment, "+%s"};
+    if (const std::optional<std::string> zone = valueFor(run, "TZ"))
+        count.environment = {"TZ=" + *zone};
+    const ChildResult counted = runChild(count);
+    const std::vector<std::string> lines = linesOf(counted.output);
+    if (counted.exitCode != 0 || lines.size() != 1) {
+        ADD_FAILURE() << "date(1) could not count " << moment << ": " << counted.errors;
+        return {};
+    }
+    return lines[0];
+}
+
+// libfaketime names a semaphore and a shared memory after the process id of
+// the program it is loaded into, and removes them when that program calls
+// exit. A program killed, or one that hands its process to another by exec
+// (varnadel-cli to its ics program, where it is linked dynamically), leaves
+// them behind, and a later program given the same id would meet them.
+void removeClockNames(pid_t program)
+{
+    const std::string id = std::to_string(program);
+    ::sem_unlink(("/faketime_sem_" + id).c_str());
+    ::shm_unlink(("/faketime_shm_" + id).c_str());
+}
+
 [[noreturn]] void startProgram(const ChildRun& run, int output, int errors, char** argv, char** envp)
 {
     if (output >= 0)
@@ -143,6 +200,13 @@ ChildResult runChild(const ChildRun& run)
     if (captured >= 0)
         result.output = readToEnd(captured);
     result.errors = readToEnd(errorPipe[0]);
+    // Left unreaped until the clock's names are gone, the ended program keeps
+    // its id from any other process that would make them anew meanwhile.
+    siginfo_t ended{};
+    while (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    if (setsVariable(run, "FAKETIME"))
+        removeClockNames(child);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
@@ -155,12 +219,28 @@ ChildResult runChild(const ChildRun& run)
 
 void fixClock(ChildRun& run, const std::string& moment)
 {
-    run.arguments.insert(run.arguments.begin(), {"/usr/bin/faketime", moment});
-    // faketime's library goes before the sanitizer's runtime in the
+    // The library itself, not the faketime program: that program names a
+    // semaphore after its own process id and stops when a program killed
+    // earlier under the same id left the name behind.
+    const std::optional<std::string> preloaded = valueFor(run, "LD_PRELOAD");
+    setVariable(run, "LD_PRELOAD",
+                (preloaded && !preloaded->empty() ? *preloaded + ":" : std::string{}) + VARNADEL_LIBFAKETIME);
+    // '@' starts the clock at the moment and lets it run. The library reads
+    // the moment with strptime, whose %Y takes four digits at most: a later
+    // year goes as seconds since the epoch. The format is always named, so
+    // that one in the test's own environment cannot change the reading.
+    if (moment.find('-') <= 4) {
+        setVariable(run, "FAKETIME_FMT", "%Y-%m-%d %H:%M:%S");
+        setVariable(run, "FAKETIME", "@" + moment);
+    } else {
+        const std::string seconds = secondsAt(run, moment);
+        setVariable(run, "FAKETIME_FMT", "%s");
+        setVariable(run, "FAKETIME", "@" + seconds);
+    }
+    // The preloaded library goes before the sanitizer's runtime in the
     // sanitizer build; the sanitizer is told that this is wanted.
-    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-    run.environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizerOptions ? sanitizerOptions : "") +
-                              ":verify_asan_link_order=0");
+    setVariable(run, "ASAN_OPTIONS",
+                valueFor(run, "ASAN_OPTIONS").value_or("") + ":verify_asan_link_order=0");
 }
 
 std::vector<std::string> linesOf(const std::string& text)

@@ -35,8 +35,10 @@ struct ChildResult {
 
 ChildResult runChild(const ChildRun& run);
 
-// Makes the run start its program under a clock fixed at `moment`
-// ("YYYY-MM-DD HH:MM:SS", any year) by faketime.
+// Makes the run start its program with its clock at `moment` ("YYYY-MM-DD
+// HH:MM:SS" in the program's time zone, any year), running on from there:
+// libfaketime preloaded into the program alone, which leaves nothing behind
+// for a later run. A TZ of the run's own is set before this is called.
 void fixClock(ChildRun& run, const std::string& moment);
 
 // The lines of a text that ends each line with '\n'.
