@@ -1,5 +1,6 @@
 #include "app/remembered_day_menu.h"
 
+#include "app/chosen_days_window.h"
 #include "app/remembered_days_watch.h"
 #include "engine/date_time_parts.h"
 #include "model/model_update.h"
@@ -161,6 +162,7 @@ void openDayMenu(WindowState& state, QPoint globalPosition)
     menu->setObjectName(QStringLiteral("日期菜单"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("记住这一天…"), menu, [&state] { openAddDialog(state); });
+    menu->addAction(QStringLiteral("择日…"), menu, [&state] { openChosenDaysDialog(state); });
     if (days.size() == 1) {
         const StoredDay& day = days.front();
         menu->addAction(QStringLiteral("修改…"), menu, [&state, day] { openChangeDialog(state, day); });

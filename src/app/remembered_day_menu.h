@@ -4,7 +4,7 @@
 
 struct WindowState;
 
-// The menu of a day on the date canvas: 记住这一天… and, on a day with
+// The menu of a day on the date canvas: 记住这一天…, 择日… and, on a day with
 // remembered days, 修改… and 删除 (one entry per day by name in a submenu
 // when the day has several). Each goes down once: the dialog or the
 // confirmation, the write into the folder, the folder read again, the

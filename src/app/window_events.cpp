@@ -1,5 +1,6 @@
 #include "app/window_events.h"
 
+#include "app/chosen_days_window.h"
 #include "app/day_clock.h"
 #include "app/print_button.h"
 #include "app/remembered_day_menu.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <initializer_list>
 #include <utility>
@@ -50,6 +52,9 @@ void bindMonth(WindowState& state, MainWindow& window)
                      [&state](int key) { onDateCanvasKey(state, key); });
     QObject::connect(window.dateCanvas, &RetainedCanvas::wheelTurned, &window,
                      [&state](int notches) { onDateCanvasWheel(state, notches); });
+    // Ctrl+F finds the days suited for an activity, from anywhere in the window.
+    auto* findDays = new QShortcut(QKeySequence::Find, &window);
+    QObject::connect(findDays, &QShortcut::activated, &window, [&state] { openChosenDaysDialog(state); });
 }
 
 void bindDateEntry(WindowState& state, MainWindow& window)

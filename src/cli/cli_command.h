@@ -49,3 +49,4 @@ int runWorkday(Arguments arguments, std::ostream& out, std::ostream& err);
 int runHolidays(Arguments arguments, std::ostream& out, std::ostream& err);
 int runRemember(Arguments arguments, std::ostream& out, std::ostream& err);
 int runUpcoming(Arguments arguments, std::ostream& out, std::ostream& err);
+int runFind(Arguments arguments, std::ostream& out, std::ostream& err);

@@ -27,6 +27,9 @@ int checkFile(std::string_view name, std::ostream& out, std::ostream& err)
         err << "varnadel-cli: " << file.string() << ": no such file\n";
         return exitFileBad;
     }
+    if (const std::optional<OfficialDaysFileProblem> warning = builtInYearsWarning(file, *read.text)) {
+        err << "varnadel-cli: " << problemText(*warning) << '\n';
+    }
     const OfficialYears years = read.text->years;
     out << file.string() << ": " << years.first;
     if (years.last != years.first) {

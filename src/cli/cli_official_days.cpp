@@ -26,4 +26,7 @@ void reportOfficialDaysProblems(std::ostream& err)
     for (const OfficialDaysFileProblem& problem : officialDaysProblems()) {
         err << "varnadel-cli: " << problemText(problem) << " (the file is ignored)\n";
     }
+    for (const OfficialDaysFileProblem& warning : officialDaysWarnings()) {
+        err << "varnadel-cli: " << problemText(warning) << '\n';
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the commands that read the official days share: the years known, as a
-// message names them, and the report of a renewing file that was ignored.
+// message names them, and the report of a renewing file that was ignored or
+// that replaces built-in years.
 
 #include <cstdint>
 #include <ostream>
@@ -14,5 +15,6 @@ std::string coveredYearsText();
 std::string notCoveredMessage(std::int32_t year);
 
 // One line on `err` for each renewing file that was ignored, naming the file
-// and the line; the built-in data answers for its years.
+// and the line (the built-in data answers for its years), and one for each
+// file used that replaces built-in years, naming them.
 void reportOfficialDaysProblems(std::ostream& err);

@@ -42,9 +42,11 @@ const char* const helpText =
     "                                     {date} {weekday} {lunar} (闰 marked) {ganzhi} and\n"
     "                                     {animal} (of the lunar year, from 春节) {term}\n"
     "                                     {festival} {holiday} (休 or 班, in the years known)\n"
-    "                                     {holiday_name} {next_term} {days_to_next_term};\n"
-    "                                     {{ and }} are braces. --json: an object with text,\n"
-    "                                     tooltip and class, for waybar\n"
+    "                                     {holiday_name} {next_term} {days_to_next_term}\n"
+    "                                     {next_holiday} {days_to_next_holiday} (the next\n"
+    "                                     statutory holiday's first day off: as announced,\n"
+    "                                     else the law's day); {{ and }} are braces. --json:\n"
+    "                                     an object with text, tooltip and class, for waybar\n"
     "  workday [YYYY-MM-DD | --local]     nothing printed; exit code 0 on a workday of mainland\n"
     "                                     China, 1 on a rest day (a weekend not made a workday,\n"
     "                                     or an official holiday), 3 with one line on standard\n"
@@ -74,6 +76,19 @@ const char* const helpText =
     "  upcoming [--days N]                the remembered days of the next N days (30 without\n"
     "                                     --days), soonest first: date, weekday, days left,\n"
     "                                     name, lunar date\n"
+    "  find ACTIVITY [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--rest-days]\n"
+    "                                     择日: the days whose day officer's 宜 names ACTIVITY\n"
+    "                                     and whose 忌 does not, soonest first: date, weekday,\n"
+    "                                     lunar date, officer, mansion, 黄道 (除 定 执 危 成 开)\n"
+    "                                     or 黑道, and 休 or 班 (empty on other days), from\n"
+    "                                     --from (today without it) to --to (without it, 89\n"
+    "                                     days after --from, 90 days in all), at most 10 years\n"
+    "                                     apart; days of 1901..2048 only. ACTIVITY is one of\n"
+    "                                     find --list or a part of one: 嫁娶 finds 结婚嫁娶.\n"
+    "                                     --rest-days keeps official rest days and weekends not\n"
+    "                                     made workdays (weekends alone in a year not known).\n"
+    "                                     No day found: nothing printed, exit code 0\n"
+    "  find --list                        the activities the almanac names, one per line\n"
     "  --help                             this text\n"
     "\n"
     "Bad arguments give a one-line message on standard error and exit code 2; so does\n"
@@ -91,7 +106,7 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 13> commands{{
+constexpr std::array<NamedCommand, 14> commands{{
     {"cal", runCal},
     {"ics", runIcs},
     {"month", runMonth},
@@ -105,6 +120,7 @@ constexpr std::array<NamedCommand, 13> commands{{
     {"holidays", runHolidays},
     {"remember", runRemember},
     {"upcoming", runUpcoming},
+    {"find", runFind},
 }};
 
 }  // namespace

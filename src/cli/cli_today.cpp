@@ -35,6 +35,8 @@ std::vector<NamedField> namedFields(const lunarcal::CivilDate& date, const DayFa
         {"holiday_name", facts.holidayName},
         {"next_term", facts.nextTerm},
         {"days_to_next_term", daysText(facts.daysToNextTerm)},
+        {"next_holiday", facts.nextHoliday ? facts.nextHoliday->holiday : std::string{}},
+        {"days_to_next_holiday", facts.nextHoliday ? std::to_string(facts.nextHoliday->days) : std::string{}},
     };
 }
 

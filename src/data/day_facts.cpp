@@ -87,6 +87,19 @@ std::optional<TermDay> nextTermAfter(DateTime day)
     return nextTermOfYear(yearOf(day) + 1, today);
 }
 
+// The year whose arrangement is missing from what the day's facts say: the
+// day's own, or else the next one's, which a countdown going by the law's day
+// in an announced year must be counting into (its first day off can still
+// lie in this year, on a weekend joined to 1 January).
+std::string unannouncedNoticeFor(lunarcal::CivilDate date, const std::optional<HolidayCountdown>& next)
+{
+    std::string notice = unannouncedYearNotice(date.year);
+    if (notice.empty() && next && !next->announced) {
+        notice = unannouncedYearNotice(date.year + 1);
+    }
+    return notice;
+}
+
 void addOfficialDay(DayFacts& facts, lunarcal::CivilDate date)
 {
     const std::optional<OfficialDay> official = officialDayOf(date);
@@ -120,5 +133,7 @@ DayFacts dayFactsOf(lunarcal::CivilDate date)
         facts.nextTerm = lunarcal::solarTermNameOf(next->n);
         facts.daysToNextTerm = next->dayNumber - dayNumberOf(day);
     }
+    facts.nextHoliday = nextHoliday(date);
+    facts.unannouncedNotice = unannouncedNoticeFor(date, facts.nextHoliday);
     return facts;
 }

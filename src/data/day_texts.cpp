@@ -28,6 +28,15 @@ std::string nextTermText(const DayFacts& facts)
                                   : "距" + facts.nextTerm + daysText(facts.daysToNextTerm) + "天";
 }
 
+// 距中秋节还有5天
+std::string nextHolidayText(const DayFacts& facts)
+{
+    if (!facts.nextHoliday) {
+        return {};
+    }
+    return "距" + facts.nextHoliday->holiday + "还有" + std::to_string(facts.nextHoliday->days) + "天";
+}
+
 } // namespace
 
 std::string daysText(const std::optional<std::int32_t>& days)
@@ -54,6 +63,8 @@ std::string dayTooltip(const lunarcal::CivilDate& date, const DayFacts& facts)
     addPart(tooltip, "\n", facts.festival);
     addPart(tooltip, "\n", facts.term.empty() ? "" : "节气：" + facts.term);
     addPart(tooltip, "\n", facts.holiday.empty() ? "" : facts.holiday + "：" + facts.holidayName);
+    addPart(tooltip, "\n", nextHolidayText(facts));
+    addPart(tooltip, "\n", facts.unannouncedNotice);
     addPart(tooltip, "\n",
             facts.nextTerm.empty()
                 ? ""

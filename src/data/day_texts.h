@@ -15,8 +15,9 @@
 std::string dayLine(const lunarcal::CivilDate& date, const DayFacts& facts);
 
 // A few lines: the date and weekday, the lunar date and year, then the
-// festivals, the term, the official holiday and the next term where the day
-// has them.
+// festivals, the term, the official holiday, the days to the next statutory
+// holiday, the notice of a year not announced and the next term where the
+// day has them.
 std::string dayTooltip(const lunarcal::CivilDate& date, const DayFacts& facts);
 
 // The number of days as text; the empty text for none.

@@ -41,3 +41,8 @@ const std::vector<OfficialDaysFileProblem>& officialDaysProblems()
 {
     return loaded().problems;
 }
+
+const std::vector<OfficialDaysFileProblem>& officialDaysWarnings()
+{
+    return loaded().warnings;
+}

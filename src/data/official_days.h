@@ -53,3 +53,7 @@ std::string officialDaysSourceOf(std::int32_t year);
 
 // The renewing files found but ignored, one problem each.
 const std::vector<OfficialDaysFileProblem>& officialDaysProblems();
+
+// The renewing files used that replace years of the built-in data, one
+// warning each naming those years.
+const std::vector<OfficialDaysFileProblem>& officialDaysWarnings();

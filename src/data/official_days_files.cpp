@@ -1,7 +1,9 @@
 #include "data/official_days_files.h"
 
+#include "data/official_days_table.h"
 #include "data/user_data_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +64,23 @@ std::string problemText(const OfficialDaysFileProblem& problem)
     return text + ": " + problem.what;
 }
 
+std::optional<OfficialDaysFileProblem> builtInYearsWarning(const std::filesystem::path& file,
+                                                           const OfficialDaysText& text)
+{
+    const OfficialYears builtIn = builtInOfficialDayYears();
+    const std::int32_t first = std::max(builtIn.first, text.years.first);
+    const std::int32_t last = std::min(builtIn.last, text.years.last);
+    if (first > last) {
+        return std::nullopt;
+    }
+    std::string years = std::to_string(first);
+    if (last != first) {
+        years += ".." + std::to_string(last);
+    }
+    return OfficialDaysFileProblem{file.string(), text.yearsLine,
+                                   "warning: replaces the built-in days of " + years};
+}
+
 std::vector<std::filesystem::path> officialDaysPlaces()
 {
     std::vector<std::filesystem::path> places;
@@ -105,6 +124,9 @@ LoadedOfficialDays loadOfficialDays(const std::vector<std::filesystem::path>& fi
             loaded.problems.push_back(*read.problem);
         } else if (read.text) {
             loaded.store.replaceYears(*read.text, file.string());
+            if (std::optional<OfficialDaysFileProblem> warning = builtInYearsWarning(file, *read.text)) {
+                loaded.warnings.push_back(std::move(*warning));
+            }
         }
     }
     return loaded;

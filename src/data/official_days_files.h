@@ -2,9 +2,11 @@
 
 // The files that renew the built-in official days without a new build: each
 // in the built-in format (official_days_text.h), adding or replacing the
-// whole years it covers. A file is read whole or not at all: the first line
-// that does not hold is named and the file ignored, so a half-read file never
-// mixes with the rest. Nothing is ever written to them.
+// whole years it covers, each of which it lists days for. A file is read
+// whole or not at all: the first line that does not hold is named and the
+// file ignored, so a half-read file never mixes with the rest. A file that
+// replaces years of the built-in data is used but named with a warning, so
+// that no announced year changes unseen. Nothing is ever written to them.
 
 #include "data/official_days_store.h"
 
@@ -39,9 +41,16 @@ struct OfficialDaysFile {
 };
 OfficialDaysFile readOfficialDaysFile(const std::filesystem::path& file);
 
+// The warning for a file whose years line takes years of the built-in data,
+// naming those years on that line: "warning: replaces the built-in days of
+// 2025..2026"; none when the file only adds years.
+std::optional<OfficialDaysFileProblem> builtInYearsWarning(const std::filesystem::path& file,
+                                                           const OfficialDaysText& text);
+
 struct LoadedOfficialDays {
     OfficialDaysStore store;
     std::vector<OfficialDaysFileProblem> problems; // one for each file ignored
+    std::vector<OfficialDaysFileProblem> warnings; // one for each file used that replaces built-in years
 };
 
 // The built-in data renewed by each of `files` in turn.

@@ -1,10 +1,12 @@
 #include "data/official_days_text.h"
 
+#include "data/official_days_name.h"
 #include "engine/date_time_parts.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -14,6 +16,10 @@ constexpr std::int32_t lastYear = 9999;
 constexpr std::int32_t sunday = 1;
 constexpr std::int32_t saturday = 7;
 constexpr std::string_view header = "date\tday\tholiday";
+// The holidays every announced year has; a year the file claims must list a
+// rest day of one of them.
+constexpr std::string_view newYear = "元旦";
+constexpr std::string_view springFestival = "春节";
 
 std::vector<std::string_view> fieldsOf(std::string_view line)
 {
@@ -77,6 +83,29 @@ bool isAfter(const lunarcal::CivilDate& later, const lunarcal::CivilDate& earlie
 
 using LineAnswer = std::optional<std::string>; // what is wrong with the line; none when it holds
 
+bool isNewYearOrSpringFestival(const ListedOfficialDay& day)
+{
+    return day.kind == OfficialDayKind::rest && (day.holiday == newYear || day.holiday == springFestival);
+}
+
+// The first year of the years line that lists no rest day of its 元旦 or 春节.
+std::optional<std::int32_t> yearListedWithout(const OfficialYears& years,
+                                              const std::vector<ListedOfficialDay>& days)
+{
+    std::set<std::int32_t> listed;
+    for (const ListedOfficialDay& day : days) {
+        if (isNewYearOrSpringFestival(day)) {
+            listed.insert(day.date.year);
+        }
+    }
+    for (std::int32_t year = years.first; year <= years.last; ++year) {
+        if (!listed.contains(year)) {
+            return year;
+        }
+    }
+    return std::nullopt;
+}
+
 LineAnswer readYearsLine(const std::vector<std::string_view>& fields, std::optional<OfficialYears>& years)
 {
     if (years) {
@@ -120,6 +149,9 @@ LineAnswer readDayLine(const std::vector<std::string_view>& fields, const std::o
     if (fields[2].empty()) {
         return "the holiday's name is missing";
     }
+    if (std::optional<std::string> problem = holidayNameProblem(fields[2])) {
+        return problem;
+    }
     days.push_back({*date, kind, std::string{fields[2]}});
     return std::nullopt;
 }
@@ -141,6 +173,7 @@ LineAnswer readLine(std::string_view line, std::optional<OfficialYears>& years, 
 std::variant<OfficialDaysText, OfficialDaysTextProblem> readOfficialDaysText(std::string_view text)
 {
     std::optional<OfficialYears> years;
+    std::int32_t yearsLine = 0;
     std::vector<ListedOfficialDay> days;
     std::int32_t number = 0;
     while (!text.empty()) {
@@ -151,12 +184,21 @@ std::variant<OfficialDaysText, OfficialDaysTextProblem> readOfficialDaysText(std
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
+        const bool hadYears = years.has_value();
         if (const LineAnswer problem = readLine(line, years, days)) {
             return OfficialDaysTextProblem{number, *problem};
+        }
+        if (!hadYears && years) {
+            yearsLine = number;
         }
     }
     if (!years) {
         return OfficialDaysTextProblem{std::max(number, 1), "no years line"};
     }
-    return OfficialDaysText{*years, std::move(days)};
+    if (const std::optional<std::int32_t> year = yearListedWithout(*years, days)) {
+        return OfficialDaysTextProblem{
+            yearsLine,
+            std::to_string(*year) + " is on the years line, but no rest day of its 元旦 or 春节 is listed"};
+    }
+    return OfficialDaysText{*years, yearsLine, std::move(days)};
 }

@@ -20,9 +20,13 @@ struct ListedOfficialDay {
 };
 
 // The years the text covers, every one of them whole: a day of these years
-// that is not listed is ordinary. Days in date order, each once.
+// that is not listed is ordinary. Days in date order, each once; each year
+// lists at least one rest day of its 元旦 or 春节, so that a years line never
+// claims a year the file holds nothing of (such a year would answer
+// "workday" for every weekday of its holidays).
 struct OfficialDaysText {
     OfficialYears years;
+    std::int32_t yearsLine = 0; // the line of the years line, counted from 1
     std::vector<ListedOfficialDay> days;
 };
 

@@ -1,5 +1,6 @@
 #include "model/window_screen.h"
 
+#include "data/holiday_countdown.h"
 #include "data/official_month_page.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
@@ -87,9 +88,26 @@ std::string contentOf(const WindowModel& model, const CalendarTables& tables)
     return {};
 }
 
+// Today's countdown to the next statutory holiday, and a quiet word when the
+// shown month's year has no announced arrangement yet: what a family plans
+// by, above the day's advice or the about text.
+std::string planningLinesOf(const WindowModel& model)
+{
+    std::string lines;
+    const DateTimeParts today = partsOf(model.today);
+    if (const std::optional<HolidayCountdown> next = nextHoliday({today.year, today.month, today.day}))
+        lines += "距" + next->holiday + "还有" + std::to_string(next->days) + "天\n";
+    if (const std::string notice = unannouncedYearNotice(yearOf(model.selectedMoment)); !notice.empty())
+        lines += notice + "\n";
+    return lines.empty() ? lines : lines + "\n";
+}
+
 std::string textPanelOf(const WindowModel& model, const CalendarTables& tables)
 {
-    std::string text;
+    // A picture's text stands alone in the panel.
+    const bool pictureText =
+        model.textPanel == TextPanelContent::TitleAndMoment || model.textPanel == TextPanelContent::MakerGreeting;
+    std::string text = pictureText ? std::string() : planningLinesOf(model);
     for (const std::string& notice : model.notices)
         text += notice + "\n\n";
     return text + contentOf(model, tables);

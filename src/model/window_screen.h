@@ -57,8 +57,9 @@ struct WindowScreen {
     std::int32_t selectedDay = 0;
     // Today's day in the shown month when another day is selected, else 0.
     std::int32_t markedToday = 0;
-    // The text panel's whole text: the notices, then the about text, the
-    // day's advice or what a picture press put there.
+    // The text panel's whole text: today's countdown to the next holiday and
+    // a word on a shown year not yet announced, the notices, then the about
+    // text or the day's advice; or what a picture press put there, alone.
     std::string textPanel;
     SolarTermLine solarTerm;
 

@@ -6,6 +6,7 @@
 #include "app/today_tray.h"
 #include "app/window_creation.h"
 #include "app/window_events.h"
+#include "data/holiday_countdown.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
@@ -72,6 +73,13 @@ void expectSameScreen(const ClockedWindow& leftOpen, const ClockedWindow& starte
     EXPECT_TRUE(leftOpen.trayIcon() == started.trayIcon()) << "the tray's icons differ";
 }
 
+// The text panel's first line on `today`: the countdown to the next holiday.
+QString countdownLine(lunarcal::CivilDate today)
+{
+    const std::optional<HolidayCountdown> next = nextHoliday(today);
+    return next ? QStringLiteral("距%1还有%2天").arg(QString::fromStdString(next->holiday)).arg(next->days) : QString();
+}
+
 // Waits, without any input, for the window to show day `day` in its day box.
 bool showsDay(const ClockedWindow& w, int day)
 {
@@ -102,15 +110,22 @@ TEST(WindowOnAClock, AClockSetADayForwardOrBackIsFollowed)
     expectSameScreen(leftOpen, ClockedWindow(makeDateTime(2026, 9, 30, 10, 16)));
 }
 
-// A day the user chose stays chosen; only today's frame moves.
+// A day the user chose stays chosen; only today's frame moves, and the
+// countdown to the next holiday, which is today's, counts a day less.
 TEST(WindowOnAClock, ADayTheUserChoseStaysWhenTheDateChanges)
 {
     ClockedWindow w(makeDateTime(2026, 2, 16, 23, 59, 59));
     w.user().pressDay(2026, 2, 3);
-    const QStringList before = w.user().screenTexts();
+    QStringList before = w.user().screenTexts();
+    const QString countdownBefore = countdownLine({2026, 2, 16});
+    const QString countdownAfter = countdownLine({2026, 2, 17});
+    ASSERT_TRUE(w.window->textPanel->toPlainText().startsWith(countdownBefore));
     const QImage framed = w.user().drawn();
     w.now = makeDateTime(2026, 2, 17, 0, 0, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(w.user().drawn() == framed); }, 5000)) << "today's frame moved";
+    const QString panel = w.window->textPanel->toPlainText();
+    EXPECT_TRUE(panel.startsWith(countdownAfter)) << panel.toStdString();
+    before.replaceInStrings(countdownBefore, countdownAfter);
     EXPECT_EQ(w.user().screenTexts(), before);
     EXPECT_TRUE(w.tray->icon().toolTip().startsWith(QStringLiteral("2026-02-17")));
 }
@@ -121,7 +136,8 @@ TEST(WindowOnAClock, TheFirstScreenShowsTodaysAdviceAndTheKeysMoveTheDay)
 {
     ClockedWindow started(makeDateTime(2024, 2, 10, 10, 30));
     const QString advice = started.window->textPanel->toPlainText();
-    ClockedWindow pressed(makeDateTime(2024, 2, 9, 10, 30));
+    ClockedWindow pressed(makeDateTime(2024, 2, 10, 10, 30));
+    pressed.user().pressDay(2024, 2, 9);
     pressed.user().pressDay(2024, 2, 10);
     EXPECT_EQ(advice, pressed.window->textPanel->toPlainText());
     EXPECT_TRUE(advice.contains(QStringLiteral("===="))) << advice.toStdString();

@@ -441,7 +441,8 @@ TEST_F(RememberedDaysWindowTest, DaysAddedByAnotherProgramShowAfterTheRefresh)
     rightClickDay(2024, 9, 17);
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entriesOf(*menu), (QStringList{QStringLiteral("记住这一天…"), QStringLiteral("修改"), QStringLiteral("删除")}));
+    EXPECT_EQ(entriesOf(*menu), (QStringList{QStringLiteral("记住这一天…"), QStringLiteral("择日…"), QStringLiteral("修改"),
+                                             QStringLiteral("删除")}));
     choose(QStringLiteral("删除"), QStringLiteral("外婆"));
     auto* confirmation = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(confirmation, nullptr);
@@ -478,7 +479,7 @@ TEST_F(RememberedDaysWindowTest, TheMenuKeysOpenTheSelectedDaysMenuAndABlankCell
         QTest::keyClick(window->dateCanvas, key, modifiers);
         QMenu* menu = openMenu();
         ASSERT_NE(menu, nullptr) << QKeySequence(key | modifiers).toString().toStdString();
-        EXPECT_EQ(entriesOf(*menu), QStringList{QStringLiteral("记住这一天…")});
+        EXPECT_EQ(entriesOf(*menu), (QStringList{QStringLiteral("记住这一天…"), QStringLiteral("择日…")}));
         const QRect cell(window->dateCanvas->mapToGlobal(user().cellCorner(WindowDriver::cellOf(2024, 2, 14))),
                          QSize(user().layout().cell.width, user().layout().cell.height));
         EXPECT_TRUE(cell.contains(menu->pos())) << "the menu opens away from the day";

@@ -133,7 +133,7 @@ TEST_F(TodayTrayTest, TheIconInTheTrayShowsTheDayAndTheTooltipTheDaysTexts)
 
     EXPECT_TRUE(tray.icon().isVisible());
     const QString expected = QStringLiteral("2024-02-10 星期六\n农历正月初一 甲辰龙年\n春节\n休：春节\n"
-                                            "下一节气：雨水，还有9天");
+                                            "距清明节还有54天\n下一节气：雨水，还有9天");
     EXPECT_EQ(tray.icon().toolTip(), expected);
     EXPECT_EQ(tray.icon().toolTip().toStdString(), dayTooltip({2024, 2, 10}, dayFactsOf({2024, 2, 10})))
         << "the tooltip of varnadel-cli today --json";

@@ -85,7 +85,8 @@ TEST_F(WindowCreationTest, WritesTheTitleTheAboutTextAndThePage)
     start();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VarnadelV3.9-绿色特别版 https://varnadel.example.com"));
     const QString about = window->textPanel->toPlainText();
-    EXPECT_TRUE(about.startsWith(QStringLiteral("本软件包括阳历、阴历、闰年、闰月")));
+    EXPECT_TRUE(about.startsWith(QStringLiteral("距元旦还有20天\n\n本软件包括阳历、阴历、闰年、闰月")))
+        << about.toStdString();
     EXPECT_TRUE(about.endsWith(
         QStringLiteral("。\n\n公元纪年：0100年-9999年；阴历纪年：1881年-2060年；干支纪年：1901年-2048年。")));
     EXPECT_EQ(window->webView->size(), QSize(518, 98));
@@ -129,7 +130,8 @@ TEST_F(WindowCreationTest, AForeignSettingsFileIsNamedAtTheStartAndKeptAsItIs)
     start();
     EXPECT_FALSE(window->dayOfficerOption->isChecked());
     const QString notice = QStringLiteral("显示选项不会保存（设置文件无法读取，保持原样），在本次运行中仍然有效");
-    EXPECT_TRUE(window->textPanel->toPlainText().startsWith(notice)) << window->textPanel->toPlainText().toStdString();
+    EXPECT_TRUE(window->textPanel->toPlainText().startsWith(QStringLiteral("距元旦还有20天\n\n") + notice))
+        << window->textPanel->toPlainText().toStdString();
     QTest::mouseClick(window->dayOfficerOption, Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_TRUE(window->dayOfficerOption->isChecked());
     EXPECT_EQ(window->textPanel->toPlainText().count(notice), 1);

@@ -57,14 +57,28 @@ struct CheckCase {
     std::string message;
 };
 
+// A file that would be ignored exits 1 with its first problem; a file that
+// would be used exits 0, with a warning when it replaces built-in years (the
+// built-in data itself claims them all).
 TEST(CliHolidays, CheckAnswersWithTheFirstProblem)
 {
     const std::string fixtures = std::string{VARNADEL_SOURCE_DIR} + "/tests/data/official_days/";
     const std::string builtIn = std::string{VARNADEL_SOURCE_DIR} + "/src/data/official_days/china-official-days.tsv";
     const std::vector<CheckCase> cases{
-        {builtIn, 0, ""},
-        {fixtures + "out-of-order.tsv", 1, fixtures + "out-of-order.tsv:4: 2026-10-01 is not after the day before it"},
+        {builtIn, 0, builtIn + ":9: warning: replaces the built-in days of 2004..2026"},
+        {fixtures + "replaces-built-in.tsv", 0,
+         fixtures + "replaces-built-in.tsv:1: warning: replaces the built-in days of 2026"},
+        {fixtures + "out-of-order.tsv", 1,
+         fixtures + "out-of-order.tsv:4: 2026-10-01 is not after the day before it"},
         {fixtures + "unknown-mark.tsv", 1, fixtures + "unknown-mark.tsv:3: the day is neither 休 nor 班"},
+        {fixtures + "claims-unlisted-year.tsv", 1,
+         fixtures +
+             "claims-unlisted-year.tsv:1: 2028 is on the years line, but no rest day of its 元旦 or 春节 is "
+             "listed"},
+        {fixtures + "control-in-name.tsv", 1,
+         fixtures + "control-in-name.tsv:3: the holiday's name holds the control character U+001B"},
+        {fixtures + "not-utf8-name.tsv", 1,
+         fixtures + "not-utf8-name.tsv:3: the holiday's name is not UTF-8 text"},
         {fixtures + "absent.tsv", 1, fixtures + "absent.tsv: no such file"},
     };
     for (const CheckCase& check : cases) {
@@ -72,7 +86,9 @@ TEST(CliHolidays, CheckAnswersWithTheFirstProblem)
         EXPECT_EQ(result.code, check.code) << check.file;
         EXPECT_EQ(result.err, check.message.empty() ? "" : "varnadel-cli: " + check.message + "\n");
     }
-    EXPECT_EQ(run({"holidays", "--check", builtIn}).out, builtIn + ": 2004..2026, 781 days listed\n");
+    EXPECT_EQ(run({"holidays", "--check", builtIn}).out, builtIn + ": 2004..2026, 800 days listed\n");
+    EXPECT_EQ(run({"holidays", "--check", fixtures + "replaces-built-in.tsv"}).out,
+              fixtures + "replaces-built-in.tsv: 2026..2027, 2 days listed\n");
 }
 
 // The user's file, where a user puts it, read by every command that knows
@@ -113,13 +129,68 @@ TEST_F(UserFile, AddsAYearForEveryCommand)
               "varnadel-cli: no announcement of official holidays for 2028 (known: 2004..2027)\n");
 }
 
-TEST_F(UserFile, ReplacesAWholeYear)
+TEST_F(UserFile, ReplacesAWholeYearWithAWarning)
 {
-    write("years\t2026\t2026\n2026-10-09\t休\t国庆节\n");
-    EXPECT_EQ(call({"holidays", "2026"}).output, "2026-10-09\t休\t国庆节\n");
+    write("years\t2026\t2026\n2026-01-01\t休\t元旦\n2026-10-09\t休\t国庆节\n");
+    const ChildResult listed = call({"holidays", "2026"});
+    EXPECT_EQ(listed.output, "2026-01-01\t休\t元旦\n2026-10-09\t休\t国庆节\n");
+    EXPECT_EQ(listed.errors, "varnadel-cli: " + file() + ":1: warning: replaces the built-in days of 2026\n");
     EXPECT_EQ(call({"workday", "2026-10-01"}).exitCode, 0) << "no longer listed: an ordinary Thursday";
     EXPECT_EQ(call({"workday", "2026-10-09"}).exitCode, 1);
     EXPECT_EQ(call({"workday", "2025-10-01"}).exitCode, 1) << "the other years stay";
+}
+
+struct RefusedFile {
+    std::string text;
+    std::vector<std::string> arguments; // a command the file would have changed
+    int code; // its answer without the file
+    std::string problem; // after the file's name
+    std::string more; // the command's own lines on standard error
+    std::string leak; // bytes of the file that must not reach the output
+};
+
+// Files that every command once took: a years line claiming years it lists
+// nothing for (National Day week answered "workday"; the built-in years were
+// wiped), names that are no UTF-8 or drive the terminal. Each is named once
+// and ignored whole.
+TEST_F(UserFile, AFileClaimingMoreThanItHoldsIsIgnoredByEveryCommand)
+{
+    const std::vector<RefusedFile> cases{
+        {"years\t2027\t2028\n2027-01-01\t休\t元旦\n",
+         {"workday", "2028-10-02"},
+         3,
+         ":1: 2028 is on the years line, but no rest day of its 元旦 or 春节 is listed",
+         "varnadel-cli: no announcement of official holidays for 2028 (known: 2004..2026)\n",
+         ""},
+        {"years\t2004\t2027\n2027-01-01\t休\t元旦\n",
+         {"workday", "2024-10-01"},
+         1,
+         ":1: 2004 is on the years line, but no rest day of its 元旦 or 春节 is listed",
+         "",
+         ""},
+        {"years\t2026\t2026\n2026-01-01\t休\t元旦\n2026-10-01\t休\t\x1b]0;title\x07国庆节\n",
+         {"holidays", "2026"},
+         0,
+         ":3: the holiday's name holds the control character U+001B",
+         "",
+         "\x1b"},
+        {"years\t2026\t2026\n2026-01-01\t休\t元旦\n2026-10-01\t休\t\xb9\xfa\xc7\xec\n",
+         {"today", "--json", "--date", "2026-10-01"},
+         0,
+         ":3: the holiday's name is not UTF-8 text",
+         "",
+         "\xb9\xfa\xc7\xec"},
+    };
+    for (const RefusedFile& refused : cases) {
+        write(refused.text);
+        const ChildResult result = call(refused.arguments);
+        EXPECT_EQ(result.exitCode, refused.code) << refused.problem;
+        EXPECT_EQ(result.errors,
+                  "varnadel-cli: " + file() + refused.problem + " (the file is ignored)\n" + refused.more);
+        if (!refused.leak.empty()) {
+            EXPECT_EQ(result.output.find(refused.leak), std::string::npos) << refused.problem;
+        }
+    }
 }
 
 TEST_F(UserFile, ABadFileIsNamedOnceAndTheBuiltInDataAnswers)

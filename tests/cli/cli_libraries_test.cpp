@@ -36,6 +36,7 @@ const std::map<std::string, std::string> goodCalls{
     {"holidays", "2024"},
     {"remember", "list"},
     {"upcoming", "--days 400"},
+    {"find", "嫁娶 --from 2025-01-01 --to 2025-03-31"},
 };
 
 const std::set<std::string> icalendarCommands{"ics", "remember", "upcoming"};

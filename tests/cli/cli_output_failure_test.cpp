@@ -40,6 +40,7 @@ const std::vector<CommandCall> everyCommand{
     // A folder holding one remembered day, 元旦.
     {{"remember", "list"}},
     {{"upcoming", "--days", "400"}},
+    {{"find", "嫁娶", "--from", "2025-01-01", "--to", "2025-12-31"}},
 };
 
 struct FailingOutput {

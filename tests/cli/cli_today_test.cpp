@@ -66,6 +66,47 @@ TEST(CliTodayLine, GregorianAndLunarDateFestivalHolidayAndNextTerm)
     EXPECT_TRUE(result.err.empty());
 }
 
+struct CountdownCase {
+    std::string_view date;
+    std::string_view countdown; // "{next_holiday} {days_to_next_holiday}" filled
+};
+
+void PrintTo(const CountdownCase& day, std::ostream* out)
+{
+    *out << day.date;
+}
+
+class CliTodayCountdown : public testing::TestWithParam<CountdownCase> { };
+
+TEST_P(CliTodayCountdown, NamesTheNextHolidayAndTheDaysToIt)
+{
+    const Outcome result =
+        run({"today", "--date", GetParam().date, "--format", "{next_holiday} {days_to_next_holiday}"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, std::string{GetParam().countdown} + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, CliTodayCountdown,
+    testing::Values(CountdownCase{"2026-09-20", "中秋节 5"},
+                    // 2027 is not announced: the law's 1 January.
+                    CountdownCase{"2026-12-14", "元旦 18"},
+                    // A day of a break counts to the next one.
+                    CountdownCase{"2026-10-02", "元旦 91"},
+                    // 端午节 2024, a Monday, began on the Saturday before it.
+                    CountdownCase{"2024-06-07", "端午节 1"},
+                    // No holiday after the calendar's end: both fields empty.
+                    CountdownCase{"9999-12-31", " "}));
+
+TEST(CliTodayJson, TheTooltipCountsToTheNextHolidayAndNamesAYearNotAnnounced)
+{
+    EXPECT_NE(run({"today", "--date", "2026-09-20", "--json"}).out.find("\\n距中秋节还有5天\\n下一节气"),
+              std::string::npos);
+    const std::string unannounced = run({"today", "--date", "2026-12-14", "--json"}).out;
+    EXPECT_NE(unannounced.find("\\n距元旦还有18天\\n2027年放假安排尚未公布\\n"), std::string::npos)
+        << unannounced;
+}
+
 TEST(CliTodayFormat, BracesDoubledAreLiteral)
 {
     const Outcome result = run({"today", "--date", "2026-10-01", "--format", "{{{holiday}}} }}{{ plain"});
@@ -80,7 +121,7 @@ TEST(CliTodayJson, TextTooltipAndClassForWaybar)
     EXPECT_EQ(result.out,
               "{\"text\":\"2024-02-10 星期六 甲辰龙年正月初一 春节 休 距雨水9天\","
               "\"tooltip\":\"2024-02-10 星期六\\n农历正月初一 甲辰龙年\\n春节\\n休：春节\\n"
-              "下一节气：雨水，还有9天\","
+              "距清明节还有54天\\n下一节气：雨水，还有9天\","
               "\"class\":\"rest-day\"}\n");
 }
 
@@ -183,6 +224,13 @@ TEST(CliTodayClock, TodayIsTheLocalDateOfTheClock)
               "2033-12-22 闰冬月初一\n");
 }
 
+TEST(CliTodayClock, TheCountdownRunsFromTheClocksDay)
+{
+    EXPECT_EQ(todayUnderClock("Asia/Shanghai", "2026-12-14 23:59:00",
+                              {"--format", "{next_holiday} {days_to_next_holiday}"}),
+              "元旦 18\n");
+}
+
 // The JSON is read back by a JSON parser, as waybar reads it.
 TEST(CliTodayClock, JsonParsesWithTheThreeKeys)
 {
@@ -193,7 +241,9 @@ TEST(CliTodayClock, JsonParsesWithTheThreeKeys)
                        "$today | .text, .class, (.tooltip | split(\"\\n\") | length), (keys | join(\",\"))"};
     const ChildResult parsed = runChild(parse);
     EXPECT_EQ(parsed.exitCode, 0) << parsed.errors;
-    EXPECT_EQ(parsed.output, "\"休\" {x}\nrest-day\n5\nclass,text,tooltip\n");
+    // Seven lines: the date, the lunar date, 国庆节, 休：国庆节, 距元旦还有92天,
+    // 2027年放假安排尚未公布 and the next term.
+    EXPECT_EQ(parsed.output, "\"休\" {x}\nrest-day\n7\nclass,text,tooltip\n");
 }
 
 } // namespace

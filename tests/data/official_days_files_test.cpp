@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,18 +55,49 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"years\t2027\t2027\n2027-01-01\t休\t\n", 2, "name is missing"},
                     BadText{"years\t2027\t2027\n2027-01-01 休 元旦\n", 2, "expected: the date"}));
 
+// A years line claims every year in it: a year without a single rest day of
+// its 元旦 or 春节 would be held as known and answer "workday" through its
+// holidays, so the file is refused, naming the years line and the year.
+INSTANTIATE_TEST_SUITE_P(
+    ClaimedYears, OfficialDaysTextRefuses,
+    testing::Values(BadText{"years\t2027\t2028\n2027-01-01\t休\t元旦\n", 1,
+                            "2028 is on the years line, but no rest day of its 元旦 or 春节 is listed"},
+                    BadText{"years\t2004\t2027\n2027-01-01\t休\t元旦\n", 1, "2004 is on the years line"},
+                    BadText{"# renewed\n\nyears\t2028\t2028\n2028-10-02\t休\t国庆节\n", 3,
+                            "2028 is on the years line"},
+                    BadText{"years\t2027\t2027\n2027-02-06\t班\t春节\n", 1, "2027 is on the years line"},
+                    BadText{"years\t2027\t2027\n", 1, "2027 is on the years line"}));
+
+// A name is written to terminals and into JSON: bytes that are not UTF-8 and
+// control characters (C0, DEL, C1, the line separators) are refused.
+INSTANTIATE_TEST_SUITE_P(
+    Names, OfficialDaysTextRefuses,
+    testing::Values(
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t\xff\xfe\n", 2, "the holiday's name is not UTF-8 text"},
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t\xe5\x85\n", 2, "not UTF-8"}, // cut short
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t\xc0\xaf\n", 2, "not UTF-8"}, // overlong
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t\xed\xa0\x80\n", 2, "not UTF-8"}, // a surrogate
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t\x1b[31m元旦\n", 2,
+                "the holiday's name holds the control character U+001B"},
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t元\x7f旦\n", 2, "control character U+007F"},
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t元旦\xc2\x85\n", 2, "control character U+0085"},
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t元旦\xe2\x80\xa8\n", 2, "control character U+2028"},
+        BadText{"years\t2027\t2027\n2027-01-01\t休\t元旦\r\r\n", 2, "control character U+000D"}));
+
 TEST(OfficialDaysText, ReadsTheBuiltInFormatWithCommentsAndWindowsLineEnds)
 {
     const auto read = readOfficialDaysText("# 2027\r\nyears\t2027\t2028\r\ndate\tday\tholiday\r\n\r\n"
-                                           "2027-02-06\t班\t春节\r\n2028-10-01\t休\t国庆节");
+                                           "2027-01-01\t休\t元旦\r\n2027-02-06\t班\t春节\r\n"
+                                           "2028-01-01\t休\t元旦\r\n2028-10-01\t休\t国庆节");
     const auto* text = std::get_if<OfficialDaysText>(&read);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->years.first, 2027);
     EXPECT_EQ(text->years.last, 2028);
-    ASSERT_EQ(text->days.size(), 2u);
-    EXPECT_EQ(text->days[0].date, (CivilDate{2027, 2, 6}));
-    EXPECT_EQ(text->days[0].kind, OfficialDayKind::makeUpWork);
-    EXPECT_EQ(text->days[1].holiday, "国庆节");
+    EXPECT_EQ(text->yearsLine, 2);
+    ASSERT_EQ(text->days.size(), 4u);
+    EXPECT_EQ(text->days[1].date, (CivilDate{2027, 2, 6}));
+    EXPECT_EQ(text->days[1].kind, OfficialDayKind::makeUpWork);
+    EXPECT_EQ(text->days[3].holiday, "国庆节");
 }
 
 TEST(OfficialDaysFiles, AFileAddsAYearAndTheBuiltInYearsStay)
@@ -75,6 +107,7 @@ TEST(OfficialDaysFiles, AFileAddsAYearAndTheBuiltInYearsStay)
                                                            "2027-02-06\t班\t春节\n");
     const LoadedOfficialDays loaded = loadOfficialDays({file});
     EXPECT_TRUE(loaded.problems.empty());
+    EXPECT_TRUE(loaded.warnings.empty()) << "adding a year replaces nothing built in";
     EXPECT_TRUE(loaded.store.covers(2027));
     EXPECT_EQ(loaded.store.dayOf({2027, 2, 6})->kind, OfficialDayKind::makeUpWork);
     EXPECT_EQ(loaded.store.sourceOf(2027), file.string());
@@ -86,16 +119,21 @@ TEST(OfficialDaysFiles, AFileAddsAYearAndTheBuiltInYearsStay)
 }
 
 // A year in a file is taken whole: the built-in days of that year that the
-// file does not list are ordinary days now.
+// file does not list are ordinary days now, and the file is named with a
+// warning.
 TEST(OfficialDaysFiles, AFileReplacesAWholeYear)
 {
     const TemporaryFolder folder;
-    const fs::path file = folder.write("official-days.tsv", "years\t2026\t2026\n2026-10-02\t休\t国庆节\n");
+    const fs::path file = folder.write("official-days.tsv",
+                                       "years\t2026\t2026\n2026-01-01\t休\t元旦\n2026-10-02\t休\t国庆节\n");
     const LoadedOfficialDays loaded = loadOfficialDays({file});
     EXPECT_TRUE(loaded.problems.empty());
+    ASSERT_EQ(loaded.warnings.size(), 1u);
+    EXPECT_EQ(problemText(loaded.warnings[0]),
+              file.string() + ":1: warning: replaces the built-in days of 2026");
     EXPECT_FALSE(loaded.store.dayOf({2026, 10, 1}));
     EXPECT_TRUE(loaded.store.dayOf({2026, 10, 2}));
-    EXPECT_EQ(loaded.store.daysOfYear(2026).size(), 1u);
+    EXPECT_EQ(loaded.store.daysOfYear(2026).size(), 2u);
     EXPECT_EQ(loaded.store.sourceOf(2026), file.string());
     EXPECT_EQ(loaded.store.dayOf({2025, 10, 1})->holiday, "国庆节") << "the other years stay";
 }
@@ -104,11 +142,39 @@ TEST(OfficialDaysFiles, ALaterFileWinsTheYearsBothCover)
 {
     const TemporaryFolder folder;
     const fs::path system = folder.write("system.tsv", "years\t2027\t2028\n2027-01-01\t休\t元旦\n2028-01-01\t休\t元旦\n");
-    const fs::path user = folder.write("user.tsv", "years\t2027\t2027\n2027-10-01\t休\t国庆节\n");
+    const fs::path user =
+        folder.write("user.tsv", "years\t2027\t2027\n2027-02-08\t休\t春节\n2027-10-01\t休\t国庆节\n");
     const LoadedOfficialDays loaded = loadOfficialDays({system, user});
     EXPECT_FALSE(loaded.store.dayOf({2027, 1, 1}));
     EXPECT_TRUE(loaded.store.dayOf({2027, 10, 1}));
     EXPECT_EQ(loaded.store.sourceOf(2028), system.string());
+}
+
+TEST(OfficialDaysFiles, TheWarningNamesTheBuiltInYearsReplacedOnTheYearsLine)
+{
+    const auto read = readOfficialDaysText("# 2025 to 2027\nyears\t2025\t2027\n2025-01-01\t休\t元旦\n"
+                                           "2026-01-01\t休\t元旦\n2027-01-01\t休\t元旦\n");
+    const auto* text = std::get_if<OfficialDaysText>(&read);
+    ASSERT_NE(text, nullptr);
+    const std::optional<OfficialDaysFileProblem> warning = builtInYearsWarning("f.tsv", *text);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(problemText(*warning), "f.tsv:2: warning: replaces the built-in days of 2025..2026");
+}
+
+// The years line of a file once claimed the built-in years it did not list
+// and wiped them: now such a file is refused and the built-in data stays.
+TEST(OfficialDaysFiles, AFileClaimingYearsItDoesNotListIsIgnoredAndTheBuiltInYearsStay)
+{
+    const TemporaryFolder folder;
+    const fs::path file = folder.write("official-days.tsv", "years\t2004\t2027\n2027-02-08\t休\t春节\n");
+    const LoadedOfficialDays loaded = loadOfficialDays({file});
+    ASSERT_EQ(loaded.problems.size(), 1u);
+    EXPECT_EQ(problemText(loaded.problems[0]),
+              file.string() + ":1: 2004 is on the years line, but no rest day of its 元旦 or 春节 is listed");
+    EXPECT_TRUE(loaded.warnings.empty());
+    EXPECT_FALSE(loaded.store.covers(2027));
+    EXPECT_EQ(loaded.store.dayOf({2004, 1, 1})->holiday, "元旦");
+    EXPECT_EQ(loaded.store.sourceOf(2004), "");
 }
 
 TEST(OfficialDaysFiles, ABadFileIsNamedOnceAndIgnoredWhole)

@@ -74,6 +74,41 @@ TEST(OfficialDays, MakeUpWorkdaysFallOnWeekends)
     }
 }
 
+CivilDate dayAfter(CivilDate date)
+{
+    if (date.day < daysInMonth(date.year, date.month)) {
+        return {date.year, date.month, date.day + 1};
+    }
+    return date.month < 12 ? CivilDate{date.year, date.month + 1, 1} : CivilDate{date.year + 1, 1, 1};
+}
+
+CivilDate dayBefore(CivilDate date)
+{
+    if (date.day > 1) {
+        return {date.year, date.month, date.day - 1};
+    }
+    return date.month > 1 ? CivilDate{date.year, date.month - 1, daysInMonth(date.year, date.month - 1)}
+                          : CivilDate{date.year - 1, 12, 31};
+}
+
+// A break is every day from its first to its last, the weekend days it joins
+// included ("与周末连休"): a Saturday or a Sunday next to a listed rest day is
+// listed too, unless it is worked, so no weekend day of a break goes unnamed.
+TEST(OfficialDays, EveryWeekendDayJoinedToABreakIsListed)
+{
+    for (const OfficialDayEntry& entry : officialDayEntries()) {
+        if (entry.kind != OfficialDayKind::rest) {
+            continue;
+        }
+        for (const CivilDate neighbour : {dayBefore(entry.date), dayAfter(entry.date)}) {
+            if (isWeekend(neighbour) && officialDaysCover(neighbour.year)) {
+                EXPECT_TRUE(officialDayOf(neighbour)) << neighbour.year << '-' << neighbour.month << '-'
+                                                      << neighbour.day << " next to " << entry.holiday;
+            }
+        }
+    }
+}
+
 struct DayCase {
     CivilDate date;
     WorkdayAnswer answer;
@@ -116,6 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{{2013, 10, 12}, WorkdayAnswer::workday, "国庆节"},
                     DayCase{{2012, 10, 8}, WorkdayAnswer::workday, ""},
                     DayCase{{2019, 5, 5}, WorkdayAnswer::workday, "劳动节"}, // as changed in March 2019
+                    // The weekend days a break joins are days of the break.
+                    DayCase{{2024, 6, 8}, WorkdayAnswer::restDay, "端午节"}, // "6月10日放假，与周末连休"
+                    DayCase{{2024, 6, 9}, WorkdayAnswer::restDay, "端午节"},
+                    DayCase{{2023, 12, 30}, WorkdayAnswer::restDay, "元旦"}, // 元旦 of 2024
+                    DayCase{{2021, 1, 3}, WorkdayAnswer::restDay, "元旦"}, // "1月1日至3日放假，共3天"
+                    DayCase{{2020, 2, 2}, WorkdayAnswer::restDay, "春节"}, // the extension's last day
+                    DayCase{{2016, 12, 31}, WorkdayAnswer::restDay, "元旦"}, // 元旦 of 2017
+                    DayCase{{2015, 4, 4}, WorkdayAnswer::restDay, "清明节"},
+                    DayCase{{2015, 9, 5}, WorkdayAnswer::restDay, "抗战胜利纪念日"}, // "9月3日至5日调休放假"
+                    DayCase{{2015, 9, 6}, WorkdayAnswer::workday, "抗战胜利纪念日"},
+                    DayCase{{2015, 9, 26}, WorkdayAnswer::restDay, "中秋节"}, // joined to 9/27, a Sunday
+                    DayCase{{2023, 9, 30}, WorkdayAnswer::restDay, "国庆节"}, // 中秋节 is 9/29 alone
                     DayCase{{2003, 12, 31}, WorkdayAnswer::notCovered, ""},
                     DayCase{{2027, 1, 1}, WorkdayAnswer::notCovered, ""},
                     DayCase{{100, 1, 1}, WorkdayAnswer::notCovered, ""}));

@@ -41,15 +41,17 @@ TEST(WindowScreen, TheSignLineAndTheMonthNameTheRememberedDays)
 TEST(WindowScreen, TheTextPanelHoldsTheNoticesAndTheAdviceFromTheStart)
 {
     const DateTime now = makeDateTime(2024, 2, 10, 10, 30);
+    const std::string countdown = "距清明节还有54天\n\n";
     const std::string about = screenOf(openedAt(now, {}, {"节假日文件有误"}), tables).textPanel;
-    EXPECT_EQ(about.rfind("节假日文件有误\n\n本软件包括", 0), 0u) << about;
+    EXPECT_EQ(about.rfind(countdown + "节假日文件有误\n\n本软件包括", 0), 0u) << about;
 
     const WindowModel officer = openedAt(now, {false, true, false}, {"节假日文件有误"});
     const std::string advice = screenOf(officer, tables).textPanel;
-    const WindowModel pressed = update(update(openedAt(makeDateTime(2024, 2, 9)), OptionSet{DisplayOption::Officer, true}),
-                                       DayPressed{2024, 2, 10});
-    EXPECT_EQ(advice, "节假日文件有误\n\n" + screenOf(pressed, tables).textPanel)
-        << "the advice of a start equals that of the day pressed";
+    const WindowModel clicked = update(openedAt(now), OptionSet{DisplayOption::Officer, true});
+    const std::string clickedAdvice = screenOf(clicked, tables).textPanel;
+    ASSERT_EQ(clickedAdvice.rfind(countdown, 0), 0u) << clickedAdvice;
+    EXPECT_EQ(advice, countdown + "节假日文件有误\n\n" + clickedAdvice.substr(countdown.size()))
+        << "the advice of a start equals that of the option clicked on";
     EXPECT_NE(advice.find("=========="), std::string::npos) << advice;
 }
 
@@ -76,6 +78,23 @@ TEST(WindowScreen, TheSolarTermLineTimesTheTermLookedUp)
     const SolarTermLine winter = screenOf(update(model, SolarTermTyped{22}), tables).solarTerm;
     EXPECT_EQ(winter.number, 22);
     EXPECT_EQ(winter.label, "2024-12-21 17:20:35 冬至");
+}
+
+// What a family plans by stands above the advice: today's countdown to the
+// next holiday, and a word when the shown year's days off are not announced;
+// a picture's text stands alone.
+TEST(WindowScreen, TheTextPanelCountsDownToTheNextHolidayAndNamesAnUnannouncedYear)
+{
+    const WindowModel september = openedAt(makeDateTime(2026, 9, 20, 9, 0));
+    const std::string text = screenOf(september, tables).textPanel;
+    EXPECT_EQ(text.rfind("距中秋节还有5天\n\n本软件包括", 0), 0u) << text;
+
+    const WindowModel nextYear = update(september, BoxTyped{EntryField::Year, 2027});
+    EXPECT_EQ(screenOf(nextYear, tables).textPanel.rfind("距中秋节还有5天\n2027年放假安排尚未公布\n\n", 0), 0u)
+        << "the countdown stays today's";
+
+    const std::string greeting = screenOf(update(september, WordmarkPressed{}), tables).textPanel;
+    EXPECT_EQ(greeting, "欢迎访问 https://varnadel.example.com");
 }
 
 } // namespace

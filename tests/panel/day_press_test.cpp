@@ -17,7 +17,13 @@ protected:
     static QPoint centreOf(int cell) { return {(cell % 7) * 60 + 30, 30 + (cell / 7) * 52 + 26}; }
     void press(QPoint at) { QTest::mouseClick(window->dateCanvas, Qt::LeftButton, {}, at); }
     void tick(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 6)); }
-    QString panelText() const { return window->textPanel->toPlainText(); }
+    // The text panel below today's countdown to the next holiday, which
+    // stands above the advice with an empty line after it.
+    QString panelText() const
+    {
+        const QString text = window->textPanel->toPlainText();
+        return text.startsWith(u'距') ? text.section(QStringLiteral("\n\n"), 1) : text;
+    }
     QImage drawn() const { return WindowDriver(*window).drawn(); }
 };
 
@@ -60,7 +66,8 @@ TEST_F(DayPressTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
         tableText(state.tables.MansionVerseTable.at(5));
     EXPECT_EQ(panelText(), expected);
     EXPECT_TRUE(panelText().contains(QStringLiteral("\n\n忌"))) << "the 忌 line follows an empty line";
-    const QTextBlock separator = window->textPanel->document()->findBlockByNumber(3);
+    // The countdown and its empty line come first.
+    const QTextBlock separator = window->textPanel->document()->findBlockByNumber(2 + 3);
     ASSERT_EQ(separator.text(), QString(28, '='));
     EXPECT_EQ(separator.layout()->lineCount(), 1) << "the separator keeps to one line of the panel";
 
@@ -134,7 +141,8 @@ TEST_F(DayPressTest, TheDisplayTextsAreReadOnly)
     QTest::keyClicks(window->textPanel, QStringLiteral("xyz"));
     QTest::keyClick(window->textPanel, Qt::Key_Delete);
     EXPECT_EQ(panelText(), advice);
-    EXPECT_EQ(window->textPanel->textCursor().selectedText().size(), advice.size()) << "still selectable";
+    EXPECT_EQ(window->textPanel->textCursor().selectedText().size(), window->textPanel->toPlainText().size())
+        << "still selectable";
 }
 
 } // namespace

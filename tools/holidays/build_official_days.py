@@ -19,6 +19,19 @@ announcements and cross-checks them against a second, independent one:
   third   holiday-calendar again, for the years of the first source that the
           second does not hold yet (the newest announcement).
 
+The sources list the days each notice names; the notices define breaks:
+every day from the first to the last, the weekend days they join included
+("6月10日放假，与周末连休" is 6/8 to 6/10). notices.tsv beside this script
+holds every break with the notice's words (notices.py reads them and checks
+the days against them); the script marks every day of each break, and stops
+when the sources' worked days are not the notices' or a rest day lies
+outside every break. The result is then compared day by day, off or worked,
+with data sets it is not built from (independent_sources.py): each
+difference must be settled in tests/data/official_days/check-differences.tsv,
+and the script writes what each data set says there as the tests' check data.
+It also writes the table of the notices' words into the README beside the
+data file.
+
 Every day of the years both cover on which they disagree, whether the day is
 a workday or a rest day, or for which holiday a make-up workday is worked,
 must be settled in settlements.tsv beside this script, with the announcement
@@ -32,8 +45,9 @@ except the file it writes.
 
     tools/holidays/build_official_days.py [--out FILE] [--check]
 
---check writes nothing: it compares what it would write with --out and exits
-with status 1 when they differ.
+--check writes nothing: it compares what it would write (the data file, the
+README's table, the check data) with what is there and exits with status 1
+when they differ.
 
 Needs npm, apt-get and dpkg-deb (Debian 12 has them; apt-get runs with a
 private list folder and changes nothing on the machine).
@@ -51,9 +65,16 @@ import sys
 import tarfile
 import tempfile
 
+import independent_sources
+import notices
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DEFAULT_OUT = ROOT / "src" / "data" / "official_days" / "china-official-days.tsv"
 SETTLEMENTS = pathlib.Path(__file__).resolve().parent / "settlements.tsv"
+NOTICES = pathlib.Path(__file__).resolve().parent / "notices.tsv"
+README = ROOT / "src" / "data" / "official_days" / "README.md"
+TABLE_START = "<!-- The notices' words: written by tools/holidays/build_official_days.py from notices.tsv. -->"
+TABLE_END = "<!-- End of the notices' words. -->"
 
 FIRST_PACKAGE = "chinese-workday"
 FIRST_VERSION = "1.16.1"
@@ -70,10 +91,20 @@ EARLY_INTEGRITY = (
     "sha512-gm9NUAbkH6MVUopiVdnk+NbrdULjmxmvqgbj/3O3b6EZ41jNLau7kbiTqfj0Hbjsspnfo6QIELx7VTGjK+owSg=="
 )
 
+# Data sets the file is not built from, for the day-by-day check.
+CHECK_PACKAGES = {
+    "chinese-days": ("1.5.7", "sha512-8Z/afgDTct5jsoTLQTOZfpDl7w4pJH4jpr3DLxy6HING9U/e0EV7yiNxF/HVXp/c+eQFfFqv+HQZ/QDaIVJ1Vw=="),
+    "chinese-holidays": ("1.2.1", "sha512-9Ikj0o/KGEYfLnYr5e9SIL4wlNw8q5Dbg+GkoBuPj6kBeHDnithiwTIBuLH9QlKc9TBbbEvGtkpXffj7iFrxeg=="),
+}
+
 DEBIAN_SUITE = "trixie"
+# python3-workalendar left Debian after bookworm; its last version comes from there.
+CHECK_DEBIAN_SUITE = "bookworm"
 DEBIAN_MIRROR = "http://deb.debian.org/debian"
 DEBIAN_KEYRING = "/usr/share/keyrings/debian-archive-keyring.gpg"
 SECOND_PACKAGES = {"python3-holidays": "0.71-3", "python3-dateutil": None, "python3-six": None}
+CHECK_DEBIAN_PACKAGES = ["python3-workalendar", "python3-lunardate", "python3-convertdate", "python3-pyluach",
+                         "python3-pymeeus"]
 
 REST = "休"
 WORK = "班"
@@ -197,7 +228,8 @@ def first_days(source):
 
 def apt_options(folder):
     sources = folder / "sources.list"
-    sources.write_text(f"deb [signed-by={DEBIAN_KEYRING}] {DEBIAN_MIRROR} {DEBIAN_SUITE} main\n")
+    sources.write_text("".join(f"deb [signed-by={DEBIAN_KEYRING}] {DEBIAN_MIRROR} {suite} main\n"
+                               for suite in (DEBIAN_SUITE, CHECK_DEBIAN_SUITE)))
     for sub in ("lists/partial", "cache/archives/partial"):
         (folder / sub).mkdir(parents=True)
     return [
@@ -213,6 +245,7 @@ def fetch_second(folder):
     options = apt_options(folder)
     run(["apt-get", *options, "update"])
     names = [f"{name}={version}" if version else name for name, version in SECOND_PACKAGES.items()]
+    names += CHECK_DEBIAN_PACKAGES
     run(["apt-get", *options, "download", *names], cwd=folder)
     debs = sorted(folder.glob("*.deb"))
     tree = folder / "tree"
@@ -221,7 +254,7 @@ def fetch_second(folder):
     sys.path.insert(0, str(tree / "usr" / "lib" / "python3" / "dist-packages"))
     import holidays  # noqa: E402  (from the package just unpacked)
 
-    return debs, holidays
+    return debs, holidays, tree / "usr" / "lib" / "python3" / "dist-packages"
 
 
 def announced_years(holidays):
@@ -387,6 +420,74 @@ def data_file_text(days, inputs):
     return "\n".join(lines) + "\n"
 
 
+def short_days(entry):
+    first, last = entry.first.isoformat(), entry.last.isoformat()
+    if entry.first == entry.last:
+        return first
+    return f"{first}..{last[5:] if first[:4] == last[:4] else last} ({(entry.last - entry.first).days + 1})"
+
+
+def notices_table(breaks):
+    lines = [
+        TABLE_START,
+        "",
+        "| year | holiday | the notice's words | the days off | worked | notice |",
+        "|---|---|---|---|---|---|",
+    ]
+    for entry in breaks:
+        words = "(text not at hand)" if entry.phrase == notices.NONE else entry.phrase
+        if entry.worked_phrase != notices.NONE:
+            words += "。" + entry.worked_phrase
+        worked = ", ".join(day.isoformat()[5:] if day.year == entry.year else day.isoformat()
+                           for day in entry.worked) or "–"
+        lines.append(f"| {entry.year} | {entry.holiday} | {words} | {short_days(entry)} | {worked} | {entry.notice} |")
+    return "\n".join(lines + ["", TABLE_END])
+
+
+def readme_text(breaks):
+    text = README.read_text(encoding="utf-8")
+    start, end = text.find(TABLE_START), text.find(TABLE_END)
+    if start < 0 or end < start:
+        sys.exit(f"{README} has no place for the notices' table (its two marker lines)")
+    return text[:start] + notices_table(breaks) + text[end + len(TABLE_END):]
+
+
+def filled_by_notices(days, breaks):
+    whole = notices.filled(days, breaks)
+    notices.check_worked_days(whole, breaks)
+    notices.check_whole(whole, breaks)
+    added = sorted(day for day in whole if day not in days)
+    weekdays = [day for day in added if not notices.is_weekend(day)]
+    print(f"The notices' breaks add {len(added)} days the sources leave unlisted, "
+          f"{len(added) - len(weekdays)} of them Saturdays and Sundays"
+          + (": " + ", ".join(map(str, weekdays)) if weekdays else "") + ".")
+    return whole
+
+
+def check_data_sets(folder, dist_packages, debs):
+    data_sets = []
+    for name, reader in (("chinese-days", independent_sources.chinese_days),
+                         ("chinese-holidays", independent_sources.chinese_holidays)):
+        version, integrity = CHECK_PACKAGES[name]
+        data_sets.append(reader(fetch_npm(folder, name, version, integrity), version))
+    workalendar_deb = next(deb for deb in debs if deb.name.startswith("python3-workalendar_"))
+    data_sets.append(independent_sources.workalendar(dist_packages, workalendar_deb.name.split("_")[1]))
+    return data_sets
+
+
+def written(path, text, check):
+    """Writes the text, or with `check` says whether the file holds it already."""
+    if check:
+        if path.read_text(encoding="utf-8") != text:
+            print(f"{path} differs from what the sources give")
+            return False
+        print(f"{path} is up to date")
+        return True
+    path.write_text(text, encoding="utf-8")
+    print(f"wrote {path}")
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--out", type=pathlib.Path, default=DEFAULT_OUT)
@@ -399,7 +500,7 @@ def main():
         (folder / "apt").mkdir()
         archive, source = fetch_first(folder / "npm")
         early_archive, early = fetch_early(folder / "npm")
-        debs, holidays = fetch_second(folder / "apt")
+        debs, holidays, dist_packages = fetch_second(folder / "apt")
         later, contradictions = first_days(source)
         first = joined_first(later, early)
         first_years = {day.year for day in first}
@@ -411,20 +512,23 @@ def main():
                            contradictions, settled, years, alone)
         if unsettled:
             sys.exit(f"{len(unsettled)} days are not settled in {SETTLEMENTS.name}")
+        breaks = notices.read_notices(NOTICES)
+        days = filled_by_notices(settle(first, settled), breaks)
+        data_sets = check_data_sets(folder / "npm", dist_packages, debs)
+        problems = independent_sources.report(days, data_sets, set(first_years))
+        if problems:
+            sys.exit("\n".join(problems))
         inputs = [(archive.name, sha256_of(archive)), (early_archive.name, sha256_of(early_archive))]
         inputs += [(deb.name, sha256_of(deb)) for deb in debs if deb.name.startswith("python3-holidays")]
-        inputs.append((SETTLEMENTS.name, sha256_of(SETTLEMENTS)))
-        text = data_file_text(settle(first, settled), inputs)
+        inputs += [(path.name, sha256_of(path)) for path in (SETTLEMENTS, NOTICES)]
+        text = data_file_text(days, inputs)
 
-    if arguments.check:
-        if arguments.out.read_text(encoding="utf-8") != text:
-            print(f"{arguments.out} differs from what the sources give")
-            return 1
-        print(f"{arguments.out} is up to date")
-        return 0
-    arguments.out.write_text(text, encoding="utf-8")
-    print(f"wrote {arguments.out}")
-    return 0
+    up_to_date = written(arguments.out, text, arguments.check)
+    up_to_date &= written(README, readme_text(breaks), arguments.check)
+    for data_set in data_sets:
+        up_to_date &= written(independent_sources.check_data_path(data_set),
+                              independent_sources.check_data_text(data_set, set(first_years)), arguments.check)
+    return 0 if up_to_date else 1
 
 
 if __name__ == "__main__":
