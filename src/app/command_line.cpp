@@ -102,6 +102,12 @@ bool takesValue(const std::string& argument)
 }
 
 constexpr std::string_view landscapeFlag = "--landscape";
+constexpr std::string_view pagePerMonthFlag = "--page-per-month";
+
+bool isFlag(const std::string& argument)
+{
+    return argument == landscapeFlag || argument == pagePerMonthFlag;
+}
 
 } // namespace
 
@@ -115,13 +121,13 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     bool fileGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        if (!takesValue(option) && option != landscapeFlag)
+        if (!takesValue(option) && !isFlag(option))
             return refuse("unknown argument " + quotedArgument(option));
         if (std::find(seen.begin(), seen.end(), option) != seen.end())
             return refuse(option + " is given twice");
         seen.push_back(option);
-        if (option == landscapeFlag) {
-            command.pdf.landscape = true;
+        if (isFlag(option)) {
+            (option == landscapeFlag ? command.pdf.landscape : command.pdf.pagePerMonth) = true;
             continue;
         }
         if (++i >= arguments.size())
@@ -131,7 +137,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
             return refuse(problem);
     }
     if (!arguments.empty() && !fileGiven)
-        return refuse("--months, --from, --paper and --landscape go with --pdf FILE");
+        return refuse("--months, --from, --paper, --landscape and --page-per-month go with --pdf FILE");
     if (const std::string problem = sheetRunsPastTheEnd(command.pdf); !problem.empty())
         return refuse(problem);
     command.action = fileGiven ? CommandLine::Action::WritePdf : CommandLine::Action::OpenWindow;
@@ -156,11 +162,11 @@ std::string sheetRunsPastTheEnd(const SheetPdfRequest& request)
 std::string usageText()
 {
     return "Usage: varnadel [--pdf FILE [--months N] [--from YYYY-MM] [--paper SIZE]\n"
-           "                [--landscape]]\n"
+           "                [--landscape] [--page-per-month]]\n"
            "\n"
            "Without arguments, opens the perpetual calendar's window.\n"
            "\n"
-           "  --pdf FILE       write a month-calendar sheet to FILE as a one-page PDF, the\n"
+           "  --pdf FILE       write a month-calendar sheet to FILE as a PDF, the\n"
            "                   sheet the print button makes, and exit; no window is\n"
            "                   shown and no display is needed. A file is replaced only\n"
            "                   by a complete sheet; a FIFO or a device is written\n"
@@ -168,9 +174,11 @@ std::string usageText()
            "  --months N       month pages on the sheet: 1, 2, 4, 6, 8, 10 or 12 (default 1)\n"
            "  --from YYYY-MM   the first month (default: this month); for 12 months the\n"
            "                   sheet holds January to December of that year\n"
-           "  --paper SIZE     the paper: A3, A4, A5 or Letter (default A4); the sheet is\n"
-           "                   scaled to fill the paper within its margins, centred\n"
+           "  --paper SIZE     the paper: A3, A4, A5 or Letter (default A4); the months\n"
+           "                   are arranged for the paper and fill it within its margins\n"
            "  --landscape      lay the paper on its side (default portrait)\n"
+           "  --page-per-month print each month on a page of its own (default: all the\n"
+           "                   months on one page)\n"
            "  -h, --help       show this help and exit\n"
            "\n"
            "Exit status: 0 when the sheet is written or the window is closed; 1 with one\n"

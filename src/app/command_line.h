@@ -24,6 +24,7 @@ struct SheetPdfRequest {
     std::optional<SheetMonth> from;
     SheetPaper paper = SheetPaper::A4;
     bool landscape = false;
+    bool pagePerMonth = false;
 };
 
 struct CommandLine {
@@ -38,7 +39,8 @@ struct CommandLine {
 //   (none)                                     open the window
 //   --help | -h                                show the usage
 //   --pdf FILE [--months N] [--from YYYY-MM] [--paper A3|A4|A5|Letter]
-//              [--landscape]                   write a sheet, N one of 1, 2,
+//              [--landscape] [--page-per-month]
+//                                              write a sheet, N one of 1, 2,
 //                                              4, 6, 8, 10, 12; YYYY 100..9999
 // Anything else, a missing or bad value or an option given twice, is refused.
 CommandLine readCommandLine(const std::vector<std::string>& arguments);

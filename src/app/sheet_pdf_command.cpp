@@ -23,6 +23,7 @@ SheetRequest sheetRequestOf(const SheetPdfRequest& command, const std::string& s
     request.options = storedDisplayOptions(settingsFile);
     request.paper = command.paper;
     request.orientation = command.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    request.pagePerMonth = command.pagePerMonth;
     request.rememberedDays = currentRememberedDays();
     return request;
 }
@@ -30,8 +31,6 @@ SheetRequest sheetRequestOf(const SheetPdfRequest& command, const std::string& s
 std::string failureText(SheetOutcome outcome, const std::string& file, const QString& outputProblem)
 {
     switch (outcome) {
-    case SheetOutcome::TemplateFailed:
-        return "the sheet template built into the program could not be read";
     case SheetOutcome::OutputFailed:
         return "cannot write " + quotedArgument(file) + ": " + outputProblem.toStdString();
     default:

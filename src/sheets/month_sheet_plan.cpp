@@ -36,12 +36,3 @@ QByteArray embeddedTemplate(SheetTemplateKind kind)
     QFile file(resource);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-SheetCell pageCell(int months, int page)
-{
-    if (months == 1)
-        return {1, 1};
-    if (months == 2)
-        return {page, 1};
-    return {(page + 1) / 2 + 1, page % 2 == 1 ? 1 : 4};
-}

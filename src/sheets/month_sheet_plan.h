@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// What a sheet of n month pages looks like: its template, its title and the
-// cell of each page. n is one of 1, 2, 4, 6, 8, 10 and 12, the values of the
-// sheet-size list.
+// The sheet sizes the list offers, 1, 2, 4, 6, 8, 10 and 12 months, and the
+// grid templates built into the program for them. The month sheets
+// themselves are laid out for their paper by monthSheetLayout.
 
 enum class SheetTemplateKind { TwoRow, FourRow, SevenRow };
 
@@ -17,14 +17,3 @@ std::optional<SheetTemplateKind> templateForMonths(int months);
 
 // The embedded template's file bytes.
 QByteArray embeddedTemplate(SheetTemplateKind kind);
-
-struct SheetCell {
-    int row = 1;
-    int column = 1;
-
-    friend bool operator==(const SheetCell&, const SheetCell&) = default;
-};
-
-// The cell of the t-th page (t from 1): (1, 1) for one month, (t, 1) for
-// two, otherwise the left or right half of row (t + 1) \ 2 + 1.
-SheetCell pageCell(int months, int page);

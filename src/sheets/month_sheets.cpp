@@ -3,60 +3,65 @@
 #include "data/official_month_page.h"
 #include "engine/month_page.h"
 #include "remembered/remembered_month_page.h"
-#include "sheets/month_sheet_plan.h"
-#include "sheets/sheet_data.h"
+#include "sheets/month_sheet_pages.h"
 #include "sheets/sheet_output.h"
 #include "ui/message_box.h"
-#include "view/month_page_drawing.h"
 
-#include <QPainter>
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
 
 namespace {
 
-// The date canvas (421 x 345) with the title band of a sheet's page above.
-constexpr QSize monthPageSize{421, 375};
+// Room for a printer's unprintable edge, and no more: the months fill the
+// rest of the paper.
+constexpr QMarginsF sheetMargins{10, 15, 10, 15};
 
-// The page drawn by the window's own painter onto the sheet, at whatever
-// size and resolution the sheet's cell has on the device.
-CellDrawing monthPageDrawing(const MonthPage& page)
+MonthSheetPages sheetPagesOf(const CalendarTables& tables, const SheetRequest& request,
+                             const std::vector<SheetPageMonth>& months)
 {
-    return {monthPageSize, [page](QPainter& painter) {
-                paintMonthPage(painter, page, sheetPageLayout(monthPageSize.width(), monthPageSize.height()), 0,
-                               true);
-            }};
-}
-
-// The title and the month pages in their cells; nothing when the template
-// cannot be read.
-std::optional<SheetData> filledSheet(const CalendarTables& tables, const SheetRequest& request,
-                                     const std::vector<SheetPageMonth>& months)
-{
-    SheetData sheet;
-    if (!sheet.loadBytes(embeddedTemplate(*templateForMonths(request.months))))
-        return std::nullopt;
-    const QString title = sheetTitle(request);
-    if (!title.isEmpty())
-        sheet.setCellText(1, 1, title);
-    for (std::size_t page = 0; page < months.size(); ++page) {
-        const SheetCell cell = pageCell(request.months, static_cast<int>(page) + 1);
-        sheet.setCellDrawing(cell.row, cell.column,
-                             monthPageDrawing(withRememberedDays(
-                                 withOfficialDays(monthPage(tables, months[page].year, months[page].month,
-                                                            request.options)),
-                                 request.rememberedDays)));
-    }
+    MonthSheetPages sheet{sheetTitle(request), {}, request.pagePerMonth};
+    for (const SheetPageMonth& month : months)
+        sheet.months.push_back(
+            withRememberedDays(withOfficialDays(monthPage(tables, month.year, month.month, request.options)),
+                               request.rememberedDays));
     return sheet;
 }
 
-SheetPage sheetPageOf(const SheetData& sheet, const SheetRequest& request)
+SheetPage sheetPageOf(const SheetRequest& request)
 {
-    return {sheetPageLayout(sheet, request.paper, request.orientation), sheetDocumentName(request)};
+    return {sheetPageLayout(request.paper, request.orientation, sheetMargins), sheetDocumentName(request)};
+}
+
+PagesPainter painterOf(MonthSheetPages sheet)
+{
+    return
+        [sheet = std::move(sheet)](QPagedPaintDevice& device) { return paintMonthSheetPages(sheet, device); };
+}
+
+// The preview's choice of a page per month, beside its own of the paper and
+// its orientation; the pages are drawn anew as it changes.
+void addPagePerMonthChoice(QPrintPreviewDialog& preview, MonthSheetPages& sheet)
+{
+    auto* toolbar = preview.findChild<QToolBar*>();
+    auto* pages = preview.findChild<QPrintPreviewWidget*>();
+    if (toolbar == nullptr || pages == nullptr)
+        return;
+    toolbar->addSeparator();
+    QAction* choice = toolbar->addAction(QStringLiteral("每月一页"));
+    choice->setObjectName(QStringLiteral("pagePerMonthAction"));
+    choice->setCheckable(true);
+    choice->setChecked(sheet.pagePerMonth);
+    QObject::connect(choice, &QAction::toggled, pages, [&sheet, pages](bool checked) {
+        sheet.pagePerMonth = checked;
+        pages->updatePreview();
+    });
 }
 
 void reportFailedFile(const PreviewOutcome& outcome, QWidget* parent)
 {
-    showMessageBox(QStringLiteral("月历未能保存到文件“%1”：%2")
-                       .arg(outcome.failedFile, outcome.problem),
+    showMessageBox(QStringLiteral("月历未能保存到文件“%1”：%2").arg(outcome.failedFile, outcome.problem),
                    QStringLiteral("信息"), MessageIcon::None, parent);
 }
 
@@ -68,10 +73,8 @@ SheetOutcome writeMonthSheetPdf(const CalendarTables& tables, const SheetRequest
     const std::vector<SheetPageMonth> months = sheetPageMonths(request);
     if (months.empty())
         return SheetOutcome::NothingToPrint;
-    const std::optional<SheetData> sheet = filledSheet(tables, request, months);
-    if (!sheet)
-        return SheetOutcome::TemplateFailed;
-    const WriteProblem written = writeSheetPdf(*sheet, sheetPageOf(*sheet, request), file);
+    const WriteProblem written =
+        writePagesPdf(sheetPageOf(request), painterOf(sheetPagesOf(tables, request, months)), file);
     if (!written)
         return SheetOutcome::Printed;
     if (problem)
@@ -84,12 +87,11 @@ SheetOutcome previewMonthSheet(const CalendarTables& tables, const SheetRequest&
     const std::vector<SheetPageMonth> months = sheetPageMonths(request);
     if (months.empty())
         return SheetOutcome::NothingToPrint;
-    const std::optional<SheetData> sheet = filledSheet(tables, request, months);
-    if (!sheet) {
-        showMessageBox(QStringLiteral("失败！"), QStringLiteral("信息"), MessageIcon::None, parent);
-        return SheetOutcome::TemplateFailed;
-    }
-    const PreviewOutcome outcome = previewSheet(*sheet, sheetPageOf(*sheet, request), parent);
+    MonthSheetPages sheet = sheetPagesOf(tables, request, months);
+    const PreviewOutcome outcome = previewPages(
+        sheetPageOf(request),
+        [&sheet](QPagedPaintDevice& device) { return paintMonthSheetPages(sheet, device); }, parent,
+        [&sheet](QPrintPreviewDialog& preview) { addPagePerMonthChoice(preview, sheet); });
     if (!outcome.failedFile.isEmpty()) {
         reportFailedFile(outcome, parent);
         return SheetOutcome::OutputFailed;

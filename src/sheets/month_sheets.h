@@ -9,14 +9,13 @@ struct CalendarTables;
 class QWidget;
 
 // Month-calendar sheets: 1, 2, 4, 6, 8, 10 or 12 month pages, each a month
-// drawn as the date canvas shows it with a title band, put into the cells of
-// a sheet template and printed on one page. A sheet is made from a request
-// alone: no window is read, written or repainted.
+// drawn as the date canvas shows it with a title band, laid out for the
+// paper on one page, or each on a page of its own. A sheet is made from a
+// request alone: no window is read, written or repainted.
 
 enum class SheetOutcome {
     Printed, // handed to the printer, or written to the PDF file
     NotPrinted, // the print preview was closed without printing
-    TemplateFailed, // the template built into the program could not be read
     OutputFailed, // the PDF file could not be written
     NothingToPrint, // a size the list does not offer, or a first month the calendar lacks
 };
@@ -29,5 +28,5 @@ SheetOutcome writeMonthSheetPdf(const CalendarTables& tables, const SheetRequest
                                 const QByteArray& file, QString* problem = nullptr);
 
 // Opens a modal print preview of the sheet, from which the user prints it or
-// saves it as a PDF. A template that cannot be loaded shows "失败！" instead.
+// saves it as a PDF.
 SheetOutcome previewMonthSheet(const CalendarTables& tables, const SheetRequest& request, QWidget* parent);

@@ -54,62 +54,92 @@ void nameTheDocument(QPrinter& printer, const QString& title)
 
 } // namespace
 
-QPageLayout sheetPageLayout(const SheetData& sheet, SheetPaper paper, QPageLayout::Orientation orientation)
+QPageLayout sheetPageLayout(SheetPaper paper, QPageLayout::Orientation orientation,
+                            const QMarginsF& millimetres)
 {
-    const QMargins tenths = sheet.isLoaded() ? sheet.sheetTemplate().margins : QMargins();
-    const QMarginsF millimetres(tenths.left() / 10.0, tenths.top() / 10.0, tenths.right() / 10.0,
-                                tenths.bottom() / 10.0);
     return {QPageSize(pageSizeOf(paper)), orientation, millimetres, QPageLayout::Millimeter};
 }
 
-QByteArray sheetPdf(const SheetData& sheet, const SheetPage& page)
+QPageLayout sheetPageLayout(const SheetData& sheet, SheetPaper paper, QPageLayout::Orientation orientation)
 {
-    if (!sheet.isLoaded())
-        return {};
+    const QMargins tenths = sheet.isLoaded() ? sheet.sheetTemplate().margins : QMargins();
+    return sheetPageLayout(paper, orientation,
+                           QMarginsF(tenths.left() / 10.0, tenths.top() / 10.0, tenths.right() / 10.0,
+                                     tenths.bottom() / 10.0));
+}
+
+QByteArray pagesPdf(const SheetPage& page, const PagesPainter& paint)
+{
     QByteArray document;
     QBuffer output(&document);
     output.open(QIODevice::WriteOnly);
     QPdfWriter writer(&output);
     writer.setCreator(QStringLiteral("Varnadel"));
     writer.setTitle(page.title);
-    if (!writer.setPageLayout(page.layout) || !paintSheet(sheet, writer))
+    if (!writer.setPageLayout(page.layout) || !paint(writer))
         return {};
     // So that a viewer finds and copies 日历, not the radical ⽇ whose glyph
     // some faces share.
     return withUnifiedIdeographsInTextMaps(document);
 }
 
-WriteProblem writeSheetPdf(const SheetData& sheet, const SheetPage& page, const QByteArray& file,
+WriteProblem writePagesPdf(const SheetPage& page, const PagesPainter& paint, const QByteArray& file,
                            ReaderWait readerWait)
 {
-    const QByteArray document = sheetPdf(sheet, page);
+    const QByteArray document = pagesPdf(page, paint);
     if (document.isEmpty())
         return QStringLiteral("the sheet could not be drawn");
     return writeWholeFile(file, document, readerWait);
 }
 
+namespace {
+
+PagesPainter sheetPainter(const SheetData& sheet)
+{
+    return [&sheet](QPagedPaintDevice& device) { return paintSheet(sheet, device); };
+}
+
+} // namespace
+
+QByteArray sheetPdf(const SheetData& sheet, const SheetPage& page)
+{
+    return sheet.isLoaded() ? pagesPdf(page, sheetPainter(sheet)) : QByteArray();
+}
+
+WriteProblem writeSheetPdf(const SheetData& sheet, const SheetPage& page, const QByteArray& file,
+                           ReaderWait readerWait)
+{
+    return writePagesPdf(page, sheetPainter(sheet), file, readerWait);
+}
+
 PreviewOutcome previewSheet(const SheetData& sheet, const SheetPage& page, QWidget* parent)
 {
+    return sheet.isLoaded() ? previewPages(page, sheetPainter(sheet), parent) : PreviewOutcome();
+}
+
+PreviewOutcome previewPages(const SheetPage& page, const PagesPainter& paint, QWidget* parent,
+                            const PreviewChoices& choices)
+{
     PreviewOutcome outcome;
-    if (!sheet.isLoaded())
-        return outcome;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(page.layout);
     nameTheDocument(printer, page.title);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&sheet, &page, &outcome](QPrinter* target) {
+                     [&paint, &page, &outcome](QPrinter* target) {
                          if (!printsToAFile(*target)) {
-                             paintSheet(sheet, *target);
+                             paint(*target);
                              return;
                          }
                          const SheetPage chosen{target->pageLayout(), page.title};
-                         if (const WriteProblem problem = writeSheetPdf(
-                                 sheet, chosen, QFile::encodeName(target->outputFileName()), ReaderWait::Never)) {
+                         if (const WriteProblem problem = writePagesPdf(
+                                 chosen, paint, QFile::encodeName(target->outputFileName()), ReaderWait::Never)) {
                              outcome.failedFile = target->outputFileName();
                              outcome.problem = *problem;
                          }
                      });
+    if (choices)
+        choices(preview);
     showWholePage(preview);
     outcome.printed = preview.exec() == QDialog::Accepted && outcome.failedFile.isEmpty();
     return outcome;

@@ -25,6 +25,8 @@ struct SheetRequest {
     DisplayOptions options;
     SheetPaper paper = SheetPaper::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Each month on a page of its own, large enough to write in.
+    bool pagePerMonth = false;
     // The user's remembered days, marked on their cells as in the window: a
     // family printing a month with its birthdays expects to see them.
     std::vector<RememberedDay> rememberedDays;

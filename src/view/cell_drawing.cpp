@@ -3,10 +3,13 @@
 #include "ui/calendar_colors.h"
 #include "ui/song_font.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -77,18 +80,67 @@ void addLunarText(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace
     drawing.push_back(TextItem{{x, place.y0 + 26}, text, calendarColor::ofInk(cell.lunarInk), smallFont});
 }
 
+// Where the lunar text's line ends, 26 pixels into the cell.
+constexpr int lunarTextBottom = 26 + 12;
+
+// The face of 休 and 班: as large as the style allows in the room between
+// the lunar text and the cell's bottom line.
+CanvasFont officialMarkFontIn(const CellPlace& place, const CellStyle& style)
+{
+    const int room = place.height - lunarTextBottom - style.officialMarkInset;
+    const int largest = std::max(officialMarkFont.pixelSize, style.largestOfficialMark);
+    return {std::clamp(room, officialMarkFont.pixelSize, largest), false};
+}
+
 // 休 in red, 班 in the plain ink, in the cell's lower left corner: below the
 // lunar text and left of the mansion, the one corner no other text reaches
-// whatever the options.
-void addOfficialMark(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace& place)
+// whatever the options. Returns the top and right edges of its place: the
+// cell's bottom and left lines for a day without a mark.
+std::pair<int, int> addOfficialMark(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace& place,
+                                    const CellStyle& style)
 {
     if (cell.officialMark == OfficialMark::None)
-        return;
+        return {place.y0 + place.height, place.x0};
     const bool rest = cell.officialMark == OfficialMark::Rest;
-    drawing.push_back(TextItem{{place.x0 + 2, place.y0 + place.height - officialMarkFont.pixelSize - 1},
+    const CanvasFont font = officialMarkFontIn(place, style);
+    const int x = place.x0 + 1 + style.officialMarkInset;
+    const int y = place.y0 + place.height - font.pixelSize - style.officialMarkInset;
+    drawing.push_back(TextItem{{x, y},
                                rest ? QStringLiteral("休") : QStringLiteral("班"),
                                calendarColor::ofInk(rest ? Ink::Special : Ink::Plain),
-                               officialMarkFont});
+                               font});
+    return {y, x + font.pixelSize};
+}
+
+QString rememberedNamesText(const MonthCell& cell)
+{
+    QStringList names;
+    for (const std::string& name : cell.rememberedNames)
+        names.push_back(QString::fromStdString(name));
+    return names.join(QStringLiteral("、"));
+}
+
+// The names of the remembered days in small red text, cut with "…" where
+// their room ends: in a line of their own below the lunar text (and the
+// officer and mansion) where the cell is tall enough, else in the bottom
+// line, right of the mark of an official day (whose top is `markTop`,
+// ending at `markRight`) and left of the officer and mansion column.
+void addRememberedNames(CanvasDrawing& drawing, const MonthCell& cell, const CellPlace& place,
+                        const DisplayOptions& options, int markTop, int markRight)
+{
+    if (cell.rememberedNames.empty())
+        return;
+    constexpr int gap = 2;
+    constexpr int almanacColumnBottom = 34 + 12;
+    const bool almanacColumn = options.officer || options.mansion;
+    const int ownLineTop = place.y0 + (almanacColumn ? almanacColumnBottom : lunarTextBottom) + gap;
+    const bool ownLine = ownLineTop + smallFont.pixelSize + gap <= markTop;
+    const int left = ownLine ? place.x0 + 1 + gap : markRight + gap + 1;
+    const int right = !ownLine && almanacColumn ? place.x0 + 44 : place.x0 + place.width - gap;
+    const int top = ownLine ? ownLineTop : place.y0 + place.height - smallFont.pixelSize - 3;
+    const QString text = QFontMetrics(songFont(smallFont.pixelSize, smallFont.bold))
+                             .elidedText(rememberedNamesText(cell), Qt::ElideRight, right - left);
+    drawing.push_back(TextItem{{left, top}, text, calendarColor::ofInk(Ink::Special), smallFont});
 }
 
 } // namespace
@@ -107,7 +159,7 @@ QRect cellInside(const CellPlace& place)
 }
 
 CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const DisplayOptions& options,
-                          std::optional<QColor> fill)
+                          std::optional<QColor> fill, const CellStyle& style)
 {
     CanvasDrawing drawing;
     if (fill)
@@ -121,7 +173,9 @@ CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const D
     if (cell.almanacYear)
         addAlmanacMarks(drawing, cell, place, options);
     addLunarText(drawing, cell, place, options);
-    addOfficialMark(drawing, cell, place);
+    const auto [markTop, markRight] = addOfficialMark(drawing, cell, place, style);
+    if (style.namesRemembered)
+        addRememberedNames(drawing, cell, place, options, markTop, markRight);
     const CanvasDrawing mark = rememberedMarkDrawing(cell, place);
     drawing.insert(drawing.end(), mark.begin(), mark.end());
     return drawing;

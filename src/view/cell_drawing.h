@@ -35,13 +35,34 @@ inline constexpr CanvasFont officialMarkFont{11, false};
 // corner inside the cell's upper left grid lines.
 inline constexpr int rememberedMarkSize = 6;
 
+// What a printed sheet adds to the window's cells: paper has room for the
+// names of remembered days, and a mark of an official day read from a wall
+// needs a larger face, kept clear of the grid lines.
+struct CellStyle {
+    // The names of the remembered days in small text, below the lunar text
+    // where the cell is tall enough, else beside the mark of an official
+    // day, cut with "…" where their room ends.
+    bool namesRemembered = false;
+    // The largest face of 休 and 班: drawn as large as the room below the
+    // lunar text allows, never smaller than the window's officialMarkFont.
+    int largestOfficialMark = officialMarkFont.pixelSize;
+    // The mark's room from the cell's left and bottom grid lines.
+    int officialMarkInset = 1;
+};
+
+// The window's cells.
+inline constexpr CellStyle windowCellStyle{};
+
+// The cells of a printed sheet.
+inline constexpr CellStyle sheetCellStyle{true, 15, 3};
+
 // The items of one day cell in drawing order: the filled inside when `fill`
 // is given, the day number, then the stem-branch name, officer and mansion
 // as the options and the year allow, the lunar text, and the mark of an
-// official rest day (休) or make-up workday (班), and the mark of remembered
-// days.
+// official rest day (休) or make-up workday (班), the names of remembered
+// days when the style names them, and the mark of remembered days.
 CanvasDrawing cellDrawing(const MonthCell& cell, const CellPlace& place, const DisplayOptions& options,
-                          std::optional<QColor> fill);
+                          std::optional<QColor> fill, const CellStyle& style = windowCellStyle);
 
 // The mark of remembered days alone (nothing on a cell without them): a
 // small red triangle in the cell's upper left corner, which the window draws

@@ -9,7 +9,7 @@
 #include <optional>
 
 std::vector<ClippedDrawing> dayCellsDrawing(const MonthPage& page, const PageLayout& layout,
-                                            std::int32_t chosen)
+                                            std::int32_t chosen, const CellStyle& style)
 {
     const std::int32_t blanks = blankCellsBeforeFirst(page.year, page.month);
     std::vector<ClippedDrawing> cells;
@@ -17,14 +17,14 @@ std::vector<ClippedDrawing> dayCellsDrawing(const MonthPage& page, const PageLay
         const CellPlace place = dayCellPlace(blanks, day, layout.columns, layout.headerHeight, layout.cell.width,
                                              layout.cell.height);
         const std::optional<QColor> fill = day == chosen ? std::optional(highlightFill) : std::nullopt;
-        cells.push_back({cellInside(place), cellDrawing(*page.cellOfDay(day), place, page.options, fill)});
+        cells.push_back({cellInside(place), cellDrawing(*page.cellOfDay(day), place, page.options, fill, style)});
     }
     return cells;
 }
 
 void paintMonthPage(QPainter& painter, const MonthPage& page, const PageLayout& layout, std::int32_t chosen,
-                    bool titled)
+                    bool titled, const CellStyle& style)
 {
     paintDrawing(painter, canvasHeaderDrawing(layout, titled ? &page : nullptr));
-    paintDrawings(painter, dayCellsDrawing(page, layout, chosen));
+    paintDrawings(painter, dayCellsDrawing(page, layout, chosen, style));
 }

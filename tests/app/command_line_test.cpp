@@ -31,6 +31,18 @@ TEST(CommandLineTest, APdfAloneIsOneMonthFromToday)
     EXPECT_FALSE(command.pdf.from.has_value());
     EXPECT_EQ(command.pdf.paper, SheetPaper::A4);
     EXPECT_FALSE(command.pdf.landscape);
+    EXPECT_FALSE(command.pdf.pagePerMonth);
+}
+
+TEST(CommandLineTest, APagePerMonthStandsAloneBesideTheOtherOptions)
+{
+    const CommandLine command =
+        readCommandLine({"--page-per-month", "--pdf", "year.pdf", "--months", "12", "--landscape"});
+    ASSERT_EQ(command.action, CommandLine::Action::WritePdf);
+    EXPECT_TRUE(command.pdf.pagePerMonth);
+    EXPECT_TRUE(command.pdf.landscape);
+    EXPECT_EQ(command.pdf.months, 12);
+    EXPECT_EQ(command.pdf.file, "year.pdf");
 }
 
 TEST(CommandLineTest, ThePaperIsNamedAndLandscapeStandsAlone)
@@ -135,12 +147,17 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RefusedCommandLineTest,
                                            Refused{{"--pdf", "a.pdf", "--paper", "B5"}, "--paper"},
                                            Refused{{"--pdf", "a.pdf", "--paper"}, "--paper"},
                                            Refused{{"--pdf", "a.pdf", "--landscape", "--landscape"}, "twice"},
-                                           Refused{{"--pdf", "a.pdf", "--landscape", "yes"}, "'yes'"}));
+                                           Refused{{"--pdf", "a.pdf", "--landscape", "yes"}, "'yes'"},
+                                           Refused{{"--page-per-month"}, "--pdf"},
+                                           Refused{{"--pdf", "a.pdf", "--page-per-month", "--page-per-month"},
+                                                   "twice"},
+                                           Refused{{"--pdf", "a.pdf", "--page-per-month", "12"}, "'12'"}));
 
 TEST(CommandLineTest, TheUsageTellsEveryOption)
 {
     const std::string usage = usageText();
-    for (const char* option : {"--pdf FILE", "--months N", "--from YYYY-MM", "--paper SIZE", "--landscape", "--help"})
+    for (const char* option :
+         {"--pdf FILE", "--months N", "--from YYYY-MM", "--paper SIZE", "--landscape", "--page-per-month", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

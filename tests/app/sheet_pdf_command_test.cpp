@@ -105,6 +105,24 @@ TEST_F(SheetPdfCommandTest, AYearsSheetIsOneA4PageOfTextTitledWithItsYear)
     EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << "no template is left behind";
 }
 
+// Each month on an A3 landscape page of its own, headed with its year and
+// month so that a viewer finds 2026年9月.
+TEST_F(SheetPdfCommandTest, APagePerMonthGivesTwelvePagesEachHeadedWithItsMonth)
+{
+    const Finished finished =
+        run({QStringLiteral("--pdf"), sheetFile(), QStringLiteral("--months"), QStringLiteral("12"),
+             QStringLiteral("--from"), QStringLiteral("2026-05"), QStringLiteral("--paper"), QStringLiteral("A3"),
+             QStringLiteral("--landscape"), QStringLiteral("--page-per-month")});
+    ASSERT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    EXPECT_EQ(pdf::info(sheetFile(), QStringLiteral("Pages")), QStringLiteral("12"));
+    EXPECT_TRUE(pdf::info(sheetFile(), QStringLiteral("Page size")).endsWith(QStringLiteral("(A3)")));
+    const QStringList pages = pdf::text(sheetFile()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 12);
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_TRUE(pages[month - 1].contains(QStringLiteral("2026年%1月").arg(month))) << month;
+    EXPECT_TRUE(standsOnItsDay(pdf::textInDrawingOrder(sheetFile()), 25, QStringLiteral("中秋节")));
+}
+
 TEST_F(SheetPdfCommandTest, BadValuesOfEachArgumentExitWithTwoAndOneLine)
 {
     const QString file = sheetFile();

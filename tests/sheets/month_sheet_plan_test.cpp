@@ -13,7 +13,6 @@ struct SheetSize {
     SheetTemplateKind kind;
     const char* title; // of a sheet from May 2024
     const char* documentName;
-    std::vector<SheetCell> cells; // of pages 1, 2, ...
     std::vector<SheetPageMonth> pages;
 };
 
@@ -27,7 +26,7 @@ std::vector<SheetPageMonth> monthsFrom(std::int32_t year, std::int32_t month, in
 
 class SheetSizeTest : public ::testing::TestWithParam<SheetSize> { };
 
-TEST_P(SheetSizeTest, TemplateTitleCellsAndMonthsOfTheSheetSize)
+TEST_P(SheetSizeTest, TemplateTitleAndMonthsOfTheSheetSize)
 {
     const SheetSize& size = GetParam();
     EXPECT_EQ(templateForMonths(size.months), size.kind);
@@ -37,34 +36,21 @@ TEST_P(SheetSizeTest, TemplateTitleCellsAndMonthsOfTheSheetSize)
     request.months = size.months;
     EXPECT_EQ(sheetTitle(request), QString::fromUtf8(size.title));
     EXPECT_EQ(sheetDocumentName(request), QString::fromUtf8(size.documentName));
-    ASSERT_EQ(size.cells.size(), static_cast<std::size_t>(size.months));
-    for (int page = 1; page <= size.months; ++page)
-        EXPECT_EQ(pageCell(size.months, page), size.cells.at(page - 1)) << "page " << page;
     EXPECT_EQ(sheetPageMonths(request), size.pages);
-}
-
-const std::vector<SheetCell> halves{{2, 1}, {2, 4}, {3, 1}, {3, 4}, {4, 1}, {4, 4},
-                                    {5, 1}, {5, 4}, {6, 1}, {6, 4}, {7, 1}, {7, 4}};
-
-std::vector<SheetCell> firstHalves(int count)
-{
-    return {halves.begin(), halves.begin() + count};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SheetSizes, SheetSizeTest,
     ::testing::Values(
-        SheetSize{1, SheetTemplateKind::TwoRow, "5月日历", "5月日历", {{1, 1}}, monthsFrom(2024, 5, 1)},
-        SheetSize{2, SheetTemplateKind::TwoRow, "", "2个月日历", {{1, 1}, {2, 1}}, monthsFrom(2024, 5, 2)},
-        SheetSize{4, SheetTemplateKind::FourRow, "", "4个月日历", firstHalves(4), monthsFrom(2024, 5, 4)},
-        SheetSize{6, SheetTemplateKind::FourRow, "", "6个月日历", firstHalves(6), monthsFrom(2024, 5, 6)},
-        SheetSize{8, SheetTemplateKind::SevenRow, "8个月日历", "8个月日历", firstHalves(8), monthsFrom(2024, 5, 8)},
+        SheetSize{1, SheetTemplateKind::TwoRow, "5月日历", "5月日历", monthsFrom(2024, 5, 1)},
+        SheetSize{2, SheetTemplateKind::TwoRow, "", "2个月日历", monthsFrom(2024, 5, 2)},
+        SheetSize{4, SheetTemplateKind::FourRow, "", "4个月日历", monthsFrom(2024, 5, 4)},
+        SheetSize{6, SheetTemplateKind::FourRow, "", "6个月日历", monthsFrom(2024, 5, 6)},
+        SheetSize{8, SheetTemplateKind::SevenRow, "8个月日历", "8个月日历", monthsFrom(2024, 5, 8)},
         // May 2024 to February 2025.
-        SheetSize{10, SheetTemplateKind::SevenRow, "10个月日历", "10个月日历", firstHalves(10),
-                  monthsFrom(2024, 5, 10)},
+        SheetSize{10, SheetTemplateKind::SevenRow, "10个月日历", "10个月日历", monthsFrom(2024, 5, 10)},
         // January to December whatever the first month.
-        SheetSize{12, SheetTemplateKind::SevenRow, "2024年日历", "2024年日历", firstHalves(12),
-                  monthsFrom(2024, 1, 12)}),
+        SheetSize{12, SheetTemplateKind::SevenRow, "2024年日历", "2024年日历", monthsFrom(2024, 1, 12)}),
     [](const ::testing::TestParamInfo<SheetSize>& info) {
         return std::to_string(info.param.months) + "Months";
     });

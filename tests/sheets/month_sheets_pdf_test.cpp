@@ -223,11 +223,12 @@ namespace {
 
 using RememberedDaysSheetTest = SheetWindow;
 
-// A remembered day handed to the sheet wears the window's corner mark on its
-// day, and nothing else of the page changes: September 2024 printed with and
-// without a lunar 8-15 day differ only in a small inked patch (the page is
-// read in grey).
-TEST_F(RememberedDaysSheetTest, ARememberedDayWearsItsMarkAndNothingElseChanges)
+// A remembered day handed to the sheet wears the window's corner mark and
+// its name in its day's cell, and nothing else of the page changes:
+// September 2024 printed with and without a lunar 8-15 day differ only
+// within one cell, whose upper left corner is inked (the page is read in
+// grey).
+TEST_F(RememberedDaysSheetTest, ARememberedDayWearsItsMarkAndNameInItsCellAndNothingElseChanges)
 {
     start();
     SheetRequest request;
@@ -242,19 +243,24 @@ TEST_F(RememberedDaysSheetTest, ARememberedDayWearsItsMarkAndNothingElseChanges)
     const QImage marked = pdf::firstPage(pdfFile(), 150).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(plain.size(), marked.size());
     QRect changed;
-    int inked = 0;
     for (int y = 0; y < plain.height(); ++y) {
         for (int x = 0; x < plain.width(); ++x) {
-            if (plain.pixel(x, y) == marked.pixel(x, y))
-                continue;
-            changed |= QRect(x, y, 1, 1);
-            inked += qGray(marked.pixel(x, y)) < 200 ? 1 : 0;
+            if (plain.pixel(x, y) != marked.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
         }
     }
     ASSERT_FALSE(changed.isEmpty()) << "the sheet shows no mark";
-    EXPECT_LE(changed.width(), 20) << "more than a corner changed";
-    EXPECT_LE(changed.height(), 20) << "more than a corner changed";
-    EXPECT_GE(inked * 4, changed.width() * changed.height()) << "the mark is too faint";
+    // September 2024 spans five weeks of seven days.
+    EXPECT_LE(changed.width(), plain.width() / 7) << "more than a cell changed";
+    EXPECT_LE(changed.height(), plain.height() / 5) << "more than a cell changed";
+    constexpr int corner = 8;
+    int inked = 0;
+    for (int y = changed.top(); y < changed.top() + corner; ++y) {
+        for (int x = changed.left(); x < changed.left() + corner; ++x)
+            inked += qGray(marked.pixel(x, y)) < 200 ? 1 : 0;
+    }
+    EXPECT_GE(inked * 4, corner * corner) << "the mark is too faint";
+    EXPECT_TRUE(pdf::textInDrawingOrder(pdfFile()).contains(QStringLiteral("\n中秋\n")));
 }
 
 } // namespace
