@@ -49,10 +49,11 @@ protected:
         fs::remove_all(dataHome);
     }
 
-    ChildResult cli(std::vector<std::string> arguments, std::function<void()> beforeStart = {}) const
+    ChildResult cli(std::vector<std::string> arguments, std::function<void()> beforeStart = {},
+                    const std::string& program = VARNADEL_CLI_PATH) const
     {
         ChildRun run;
-        run.arguments = {VARNADEL_CLI_PATH};
+        run.arguments = {program};
         run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
         run.environment = {"XDG_DATA_HOME=" + dataHome.string()};
         run.beforeStart = std::move(beforeStart);
@@ -168,8 +169,46 @@ TEST_F(RememberCommand, ACorruptFileIsNamedOnceByEachCommandAndLeftAsItIs)
     EXPECT_EQ(content, "not a calendar");
 }
 
+// The build may lie in a folder only its owner can enter (a clone in a
+// mktemp -d folder): another user runs copies of varnadel-cli and the program
+// it starts for iCalendar files, laid out beside each other as in the build.
+class ProgramCopies {
+public:
+    ProgramCopies()
+    {
+        char pattern[] = "/tmp/varnadel-programs-XXXXXX";
+        EXPECT_NE(::mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        const fs::path built = fs::path(VARNADEL_CLI_PATH);
+        const fs::path ics = fs::path(VARNADEL_CLI_ICS_PATH);
+        const fs::path icsFromCli = fs::relative(ics, built.parent_path());
+        // As deep as the ics program's path climbs, so that it stays inside.
+        fs::path cliFolder = root_;
+        for (const fs::path& part : icsFromCli)
+            if (part == "..")
+                cliFolder /= "up";
+        cli_ = cliFolder / built.filename();
+        fs::create_directories(cli_.parent_path());
+        fs::create_directories((cli_.parent_path() / icsFromCli).parent_path());
+        fs::copy_file(built, cli_);
+        fs::copy_file(ics, cli_.parent_path() / icsFromCli);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root_))
+            if (entry.is_directory())
+                ::chmod(entry.path().c_str(), 0755);
+        ::chmod(root_.c_str(), 0755);
+    }
+    ~ProgramCopies() { fs::remove_all(root_); }
+
+    std::string cli() const { return cli_.string(); }
+
+private:
+    fs::path root_;
+    fs::path cli_;
+};
+
 TEST_F(RememberCommand, AReadOnlyFolderExits1WithOneLineAndChangesNothing)
 {
+    const ProgramCopies programs;
     const std::string kept = added({"中秋", "--lunar", "8", "15"});
     ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
     // Root writes into a read-only folder: the program runs as nobody.
@@ -184,7 +223,7 @@ TEST_F(RememberCommand, AReadOnlyFolderExits1WithOneLineAndChangesNothing)
     };
     for (const std::vector<std::string>& command :
          std::vector<std::vector<std::string>>{{"remember", "add", "new", "--solar", "1", "1"}, {"remember", "remove", kept}}) {
-        const ChildResult result = cli(command, asUser);
+        const ChildResult result = cli(command, asUser, programs.cli());
         EXPECT_EQ(result.exitCode, 1) << result.errors;
         EXPECT_EQ(linesOf(result.errors).size(), 1u) << result.errors;
         EXPECT_NE(result.errors.find("Permission denied"), std::string::npos) << result.errors;
