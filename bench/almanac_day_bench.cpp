@@ -3,32 +3,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/app_state.h"
-#include "data/mansion_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
 
 namespace {
 
-void officersAndMansionsOfJanuary2024(AppState& state)
+void officersAndMansionsOfJanuary2024()
 {
     for (std::int32_t day = 1; day <= 31; ++day) {
-        benchmark::DoNotOptimize(dayOfficer(state.tables, 2024, 1, day));
-        benchmark::DoNotOptimize(dayMansion(state.tables, 2024, 1, day));
+        benchmark::DoNotOptimize(dayOfficer(2024, 1, day));
+        benchmark::DoNotOptimize(dayMansion(2024, 1, day));
     }
 }
 
 void BM_WarmOfficerAndMansionOfAMonth(benchmark::State& benchmarkState)
 {
-    AppState state;
-    buildMonthBranchTable(state.tables);
-    buildOfficerTables(state.tables);
-    buildMansionTables(state.tables);
-    officersAndMansionsOfJanuary2024(state);
+    officersAndMansionsOfJanuary2024();
     for (auto _ : benchmarkState) {
-        officersAndMansionsOfJanuary2024(state);
+        officersAndMansionsOfJanuary2024();
     }
     benchmarkState.SetItemsProcessed(benchmarkState.iterations() * 31);
 }

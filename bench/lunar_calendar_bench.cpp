@@ -49,9 +49,8 @@ void BM_ColdLunarYearMonths(benchmark::State& state)
 }
 BENCHMARK(BM_ColdLunarYearMonths)->Unit(benchmark::kMillisecond);
 
-// One lunar date's month, as varnadel-cli solar asks for it outside the lunar
-// year table's years: months 1..10 need the astronomy of one Gregorian year,
-// 11 and 12 of two.
+// One lunar date's month, as varnadel-cli solar asks for it: months 1..10
+// need the astronomy of one Gregorian year, 11 and 12 of two.
 void BM_ColdMonthOfLunarDate(benchmark::State& state)
 {
     std::int64_t iteration = 0;

@@ -3,7 +3,6 @@
 // text onto the page and written out whole. Warm: the month data and the
 // fonts are ready from a first run before the timing starts.
 
-#include "data/calendar_table_builder.h"
 #include "sheets/month_sheets.h"
 
 #include <QTemporaryDir>
@@ -16,17 +15,16 @@ void BM_SheetToPdf(benchmark::State& benchmarkState)
 {
     const QTemporaryDir folder;
     const QByteArray file = QFile::encodeName(folder.filePath(QStringLiteral("sheet.pdf")));
-    const CalendarTables tables = calendarTables();
     SheetRequest request;
     request.firstYear = 2024;
     request.firstMonth = 5;
     request.months = static_cast<int>(benchmarkState.range(0));
-    if (writeMonthSheetPdf(tables, request, file) != SheetOutcome::Printed) {
+    if (writeMonthSheetPdf(request, file) != SheetOutcome::Printed) {
         benchmarkState.SkipWithError("the sheet was not written");
         return;
     }
     for (auto _ : benchmarkState)
-        benchmark::DoNotOptimize(writeMonthSheetPdf(tables, request, file));
+        benchmark::DoNotOptimize(writeMonthSheetPdf(request, file));
 }
 BENCHMARK(BM_SheetToPdf)->Arg(12)->Arg(1)->Unit(benchmark::kMillisecond);
 

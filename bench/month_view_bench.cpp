@@ -2,7 +2,6 @@
 // mansion lines on: once the calendar knows the year (warm), and for a year
 // the calendar has not computed yet (cold).
 
-#include "data/calendar_table_builder.h"
 #include "engine/month_page.h"
 #include "ui/main_window.h"
 #include "ui/retained_canvas.h"
@@ -23,7 +22,6 @@ struct PaintedWindow {
 
     PaintedWindow()
     {
-        buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
         paintCanvasHeader(*window->dateCanvas);
     }
@@ -31,7 +29,7 @@ struct PaintedWindow {
     // The month's values computed and painted, as the show step does.
     void paint(int year, int month, int selected)
     {
-        paintMonthView(*window->dateCanvas, monthPage(state.tables, year, month, {true, true, true}), selected, 0);
+        paintMonthView(*window->dateCanvas, monthPage(year, month, {true, true, true}), selected, 0);
     }
 };
 

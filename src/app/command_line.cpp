@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::array sheetSizes{1, 2, 4, 6, 8, 10, 12};
-
 // A whole number of `minDigits` to `maxDigits` decimal digits and nothing else.
 std::optional<std::int32_t> digits(std::string_view text, std::size_t minDigits, std::size_t maxDigits)
 {
@@ -27,7 +25,7 @@ std::optional<std::int32_t> digits(std::string_view text, std::size_t minDigits,
 std::optional<int> sheetSize(std::string_view text)
 {
     const std::optional<std::int32_t> months = digits(text, 1, 2);
-    if (!months || std::find(sheetSizes.begin(), sheetSizes.end(), *months) == sheetSizes.end())
+    if (!months || !isOfferedSheetSize(*months))
         return std::nullopt;
     return *months;
 }

@@ -12,15 +12,15 @@ SheetRequest sheetRequestOf(const WindowModel& model)
     request.firstMonth = monthOf(model.selectedMoment);
     request.months = model.sheetMonths;
     request.options = model.options;
+    request.rememberedDays = daysOf(model.rememberedDays);
     return request;
 }
 
 void onPrintButtonPressed(WindowState& state)
 {
-    SheetRequest request = sheetRequestOf(state.model);
-    request.rememberedDays = daysOf(state.model.rememberedDays);
+    const SheetRequest request = sheetRequestOf(state.model);
     if (state.sheetPdfFile.empty())
-        previewMonthSheet(state.tables, request, state.mainWindow);
+        previewMonthSheet(request, state.mainWindow);
     else
-        writeMonthSheetPdf(state.tables, request, QByteArray::fromStdString(state.sheetPdfFile));
+        writeMonthSheetPdf(request, QByteArray::fromStdString(state.sheetPdfFile));
 }

@@ -1,7 +1,7 @@
 #include "app/program.h"
 
 #include "app/day_clock.h"
-#include "app/global_tables.h"
+#include "app/release_globals.h"
 #include "app/remembered_days_reminder.h"
 #include "app/remembered_days_watch.h"
 #include "app/today_tray.h"
@@ -43,7 +43,6 @@ private:
 
 int runProgram(WindowState& state, const ExitRoutine& exitRoutine)
 {
-    allocateGlobalTables(state);
     const RunOnExit release(exitRoutine, state);
 
     installAccessibleInterfaces();

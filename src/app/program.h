@@ -6,9 +6,8 @@ struct WindowState;
 
 using ExitRoutine = std::function<void(WindowState&)>;
 
-// The program's run: creates the tables, registers `exitRoutine` to run
-// once when the run ends, shows the main window and runs the event loop
-// until the window is gone. Returns the exit code, 0. A QApplication must
+// The program's run: registers `exitRoutine` to run once when the run ends,
+// shows the main window and runs the event loop until the window is gone. Returns the exit code, 0. A QApplication must
 // exist. The routine is a parameter so that tests can watch it run.
 int runProgram(WindowState& state, const ExitRoutine& exitRoutine);
 

@@ -4,7 +4,6 @@
 #include "app/frame_picture.h"
 #include "app/official_days_notice.h"
 #include "app/skinned_frame.h"
-#include "data/calendar_table_builder.h"
 #include "panel/option_boxes.h"
 #include "panel/window_show.h"
 #include "ui/main_window.h"
@@ -37,7 +36,6 @@ void onMainWindowCreated(WindowState& state)
     // The frame refuses a window too small for it by closing it.
     if (!window.isVisible())
         return;
-    buildCalendarTables(state);
     window.dateCanvas->clear();
     state.shownMonth.reset();
     paintCanvasHeader(*window.dateCanvas);

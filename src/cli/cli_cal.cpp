@@ -4,7 +4,6 @@
 #include "cli_display_width.h"
 #include "cli_official_days.h"
 #include "cli_terminal_style.h"
-#include "data/calendar_table_builder.h"
 #include "data/official_days.h"
 #include "engine/current_date_time.h"
 #include "engine/date_time_parts.h"
@@ -138,7 +137,7 @@ std::optional<int> dayOfTodayIn(YearMonth month, const std::optional<lunarcal::C
 std::string monthCalendarText(YearMonth month, const CalendarLook& look)
 {
     const MonthPage page =
-        monthPage(calendarTables(), month.year, month.month, {}, LunarTextYears::EveryYear);
+        monthPage(month.year, month.month, {}, LunarTextYears::EveryYear);
 
     MonthLayout layout;
     layout.month = month;

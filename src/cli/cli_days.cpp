@@ -5,12 +5,11 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_format.h"
-#include "data/calendar_table_builder.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
+#include "engine/lunar_cell_text.h"
 #include "engine/lunar_moment.h"
 #include "engine/lunar_service.h"
-#include "engine/service_cell_text.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ bool isMoreThanSpanApart(const lunarcal::CivilDate& from, const lunarcal::CivilD
 // One line of the listing: the lunar fields and the cell text as the month
 // grid shows it come from the service, then the day officer and the lunar
 // mansion.
-void appendDay(std::string& lines, const CalendarTables& tables, lunarcal::CivilDay day)
+void appendDay(std::string& lines, lunarcal::CivilDay day)
 {
     const lunarcal::CivilDate date = lunarcal::civilDateOf(day);
     const DateTime midnight = dateTimeOfDay(day);
@@ -50,10 +49,10 @@ void appendDay(std::string& lines, const CalendarTables& tables, lunarcal::Civil
     if (converted) {
         lines += solarTermName(lunar.year, lunar.month, lunar.day, lunar.isLeap);
     }
-    lines += '\t' + serviceCellText(date.year, date.month, date.day);
-    const std::optional<DayOfficer> officer = dayOfficer(tables, date.year, date.month, date.day);
+    lines += '\t' + lunarCellTextOf(date.year, date.month, date.day, LunarTextYears::EveryYear);
+    const std::optional<DayOfficer> officer = dayOfficer(date.year, date.month, date.day);
     lines += '\t' + (officer ? officer->name : std::string{});
-    lines += '\t' + dayMansion(tables, date.year, date.month, date.day).name + '\n';
+    lines += '\t' + dayMansion(date.year, date.month, date.day).name + '\n';
 }
 
 }  // namespace
@@ -81,10 +80,9 @@ int runDays(Arguments arguments, std::ostream& out, std::ostream& err)
         return reportBadArguments(err, "FROM and TO are more than 1000 years apart");
     }
 
-    const CalendarTables tables = calendarTables();
     std::string lines = header;
     for (lunarcal::CivilDay day = first; day <= last; ++day) {
-        appendDay(lines, tables, day);
+        appendDay(lines, day);
         if (lines.size() >= flushSize) {
             out << lines;
             lines.clear();

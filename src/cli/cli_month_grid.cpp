@@ -3,7 +3,6 @@
 
 #include "cli_arguments.h"
 #include "cli_command.h"
-#include "data/calendar_table_builder.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "engine/month_page.h"
@@ -57,7 +56,7 @@ int runMonth(Arguments arguments, std::ostream& out, std::ostream& err)
         return exitBadArguments;
     }
 
-    const MonthPage page = monthPage(calendarTables(), month->year, month->month, {}, LunarTextYears::EveryYear);
+    const MonthPage page = monthPage(month->year, month->month, {}, LunarTextYears::EveryYear);
     const int usedCells = blankCellsBeforeFirst(month->year, month->month) + daysInMonth(month->year, month->month);
     out << weekdayHeader() << '\n';
     for (int firstCell = 0; firstCell < usedCells; firstCell += daysPerWeek) {

@@ -4,8 +4,7 @@
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_format.h"
-#include "data/lunar_year_table.h"
-#include "engine/lunar_table_first.h"
+#include "lunarcal/chinese_calendar.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ int runSolar(Arguments arguments, std::ostream& out, std::ostream& err)
     if (*month < 1 || *month > 12) {
         return reportBadArguments(err, "month " + std::to_string(*month) + " is outside 1..12");
     }
-    const auto found = lunarMonthByTable(lunarYearRowTexts(), *lunarYear, *month, *isLeap);
+    const auto found = lunarcal::sharedCalendar().month(*lunarYear, *month, *isLeap);
     if (!found) {
         return reportBadArguments(err, "lunar year " + std::to_string(*lunarYear) + " has no leap month " +
                                            std::to_string(*month));

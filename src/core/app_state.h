@@ -1,18 +1,15 @@
 #pragma once
 
-// The program's state below the window: the tables the screen is computed
-// with, beside the clock and settings hooks. A leaf header of plain fields,
-// free of widgets; the window adds its model and itself in WindowState (ui).
+// The program's state below the window: the clock and settings hooks and
+// where month sheets go. A leaf header of plain fields, free of widgets; the
+// window adds its model and itself in WindowState (ui).
 
-#include "core/calendar_tables.h"
 #include "core/date_time.h"
 
 #include <functional>
 #include <string>
 
 struct AppState {
-    CalendarTables tables;
-
     // Where the program reads the time of day and keeps its settings: the
     // machine's clock and the user's settings file unless set, so that tests
     // can start the program at a moment and with a settings file of their own.

@@ -1,11 +1,10 @@
 #include "data/chosen_days.h"
 
-#include "core/calendar_tables.h"
 #include "core/date_time.h"
-#include "data/calendar_table_builder.h"
 #include "data/day_facts.h"
 #include "data/officer_advice.h"
 #include "data/workday.h"
+#include "engine/almanac_tables.h"
 #include "engine/date_time_parts.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
@@ -20,21 +19,15 @@ namespace {
 constexpr std::int32_t sunday = 1;
 constexpr std::int32_t saturday = 7;
 
-using SuitedOfficers = std::array<bool, TextTable12::length + 1>;
-
-const CalendarTables& almanacTables()
-{
-    static const CalendarTables tables = calendarTables();
-    return tables;
-}
+using SuitedOfficers = std::array<bool, officerCount + 1>;
 
 // Entry k - 1 is the advice of officer k.
 const std::vector<OfficerAdvice>& officerAdvices()
 {
     static const std::vector<OfficerAdvice> advices = [] {
         std::vector<OfficerAdvice> parsed;
-        for (const std::string& text : almanacTables().OfficerAdviceTable) {
-            parsed.push_back(officerAdviceOf(text));
+        for (std::int32_t officer = 1; officer <= officerCount; ++officer) {
+            parsed.push_back(officerAdviceOf(officerAdviceText(officer)));
         }
         return parsed;
     }();
@@ -104,7 +97,7 @@ ChosenDay chosenDayOf(lunarcal::CivilDate date, const DayOfficer& officer)
             facts.weekday,
             facts.lunar,
             officer.name,
-            dayMansion(almanacTables(), date.year, date.month, date.day).name,
+            dayMansion(date.year, date.month, date.day).name,
             officer.auspicious,
             facts.holiday};
 }
@@ -114,8 +107,7 @@ void addSuitedDays(std::vector<ChosenDay>& days, const SuitedOfficers& suited, l
 {
     for (lunarcal::CivilDay day = first; day <= last; ++day) {
         const lunarcal::CivilDate date = lunarcal::civilDateOf(day);
-        const std::optional<DayOfficer> officer =
-            dayOfficer(almanacTables(), date.year, date.month, date.day);
+        const std::optional<DayOfficer> officer = dayOfficer(date.year, date.month, date.day);
         if (!officer || !suited.at(officer->officerIndex) || (restDaysOnly && !isDayOff(date))) {
             continue;
         }

@@ -2,7 +2,6 @@
 
 #include "core/date_time.h"
 #include "core/lunar_date.h"
-#include "data/lunar_year_table.h"
 #include "data/official_days.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
@@ -11,7 +10,6 @@
 #include "engine/lunar_festival.h"
 #include "engine/lunar_month_name.h"
 #include "engine/lunar_service.h"
-#include "engine/lunar_table_first.h"
 #include "lunarcal/sexagenary.h"
 #include "lunarcal/solar_term_names.h"
 
@@ -33,9 +31,15 @@ std::string lunarDateText(const LunarDate& lunar)
         lunarDayName(lunar.day);
 }
 
+std::optional<LunarDate> lunarDateOf(DateTime day)
+{
+    LunarDate lunar;
+    return solarToLunar(day, lunar) == 1 ? std::optional{lunar} : std::nullopt;
+}
+
 bool isLastDayOfLunarYear(DateTime day)
 {
-    const std::optional<LunarDate> tomorrow = lunarDateByTable(lunarYearRowTexts(), day + 1);
+    const std::optional<LunarDate> tomorrow = lunarDateOf(day + 1);
     return tomorrow && isNewYearsEve(*tomorrow);
 }
 
@@ -116,9 +120,7 @@ DayFacts dayFactsOf(lunarcal::CivilDate date)
     const DateTime day = noonOf(date);
     DayFacts facts;
     facts.weekday = weekdayNameOf(weekdayOf(day));
-    // The lunar year table's rows, where they reach, spare the astronomy of the
-    // year's new moons: a status bar asks once a minute in a fresh process.
-    const std::optional<LunarDate> lunar = lunarDateByTable(lunarYearRowTexts(), day);
+    const std::optional<LunarDate> lunar = lunarDateOf(day);
     if (lunar) {
         const lunarcal::CyclePosition year = lunarcal::yearCyclePosition(lunar->year);
         facts.lunar = lunarDateText(*lunar);

@@ -1,10 +1,9 @@
 #include "data/statutory_holidays.h"
 
-#include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
 #include "engine/day_count.h"
 #include "engine/lunar_service.h"
-#include "engine/lunar_table_first.h"
+#include "lunarcal/chinese_calendar.h"
 
 #include <algorithm>
 #include <array>
@@ -40,13 +39,10 @@ LawVersion lawOf(std::int32_t year)
     return inForce;
 }
 
-// Day `day` of regular month `month` of the lunar year that begins in `year`:
-// the lunar year table's rows where they reach, as the day's facts read them,
-// so that both name the same day.
+// Day `day` of regular month `month` of the lunar year that begins in `year`.
 std::optional<lunarcal::CivilDay> lunarDay(std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    const std::optional<lunarcal::ChineseMonth> found =
-        lunarMonthByTable(lunarYearRowTexts(), year, month, false);
+    const std::optional<lunarcal::ChineseMonth> found = lunarcal::sharedCalendar().month(year, month, false);
     if (!found) {
         return std::nullopt;
     }

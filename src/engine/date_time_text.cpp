@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "engine/date_time_parts.h"
-#include "engine/number_text.h"
-#include "engine/real_to_integer.h"
 
 std::string dateTimeText(DateTime moment)
 {
@@ -16,20 +14,6 @@ std::string dateTimeText(DateTime moment)
                   static_cast<int>(parts.day), static_cast<int>(parts.hour),
                   static_cast<int>(parts.minute), static_cast<int>(parts.second));
     return buffer.data();
-}
-
-DateTime dateTimeFromText(std::string_view text)
-{
-    std::array<std::int32_t, 6> fields{};
-    for (std::int32_t& field : fields) {
-        const auto separator = text.find('/');
-        field = truncateToInt32(numberFromText(text.substr(0, separator)));
-        if (separator == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(separator + 1);
-    }
-    return makeDateTime(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
 }
 
 std::string_view weekdayNameOf(std::int32_t weekday)

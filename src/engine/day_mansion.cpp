@@ -1,10 +1,9 @@
 #include "engine/day_mansion.h"
 
+#include "engine/almanac_tables.h"
 #include "engine/date_time_parts.h"
 
 namespace {
-
-constexpr std::int32_t mansionCount = 28;
 
 // Entry of 胃, the mansion of 2000-01-01.
 constexpr std::int32_t referenceMansion = 17;
@@ -24,8 +23,8 @@ std::int32_t mansionPositionOf(std::int32_t year, std::int32_t month, std::int32
     return mansionPosition(wholeDaysBetween(makeDateTime(2000, 1, 1), makeDateTime(year, month, day)));
 }
 
-DayMansion dayMansion(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day)
+DayMansion dayMansion(std::int32_t year, std::int32_t month, std::int32_t day)
 {
     const std::int32_t index = mansionPositionOf(year, month, day);
-    return {index, tables.MansionTable.at(index), tables.MansionGoodFlags.at(index) != 0};
+    return {index, std::string{mansionName(index)}, isAuspiciousMansion(index)};
 }

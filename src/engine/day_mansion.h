@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/calendar_tables.h"
 
 // The mansion entry (1..28) of the day `daysFromReference` days after
 // 2000-01-01; negative counts go back before it. Defined for every value.
@@ -18,9 +17,8 @@ std::int32_t mansionPosition(std::int32_t daysFromReference);
 // date (year 100..9999, day to the month's length).
 std::int32_t mansionPositionOf(std::int32_t year, std::int32_t month, std::int32_t day);
 
-// A day's mansion: its entry of MansionTable (and of MansionGoodFlags and
-// MansionVerseTable), its name, and whether the grid draws it as auspicious
-// (its entry of MansionGoodFlags is non-zero).
+// A day's mansion: its entry (mansionName, mansionVerse), its name, and
+// whether the grid draws it as auspicious.
 struct DayMansion {
     std::int32_t mansionIndex = 0;
     std::string name;
@@ -29,4 +27,4 @@ struct DayMansion {
     friend bool operator==(const DayMansion&, const DayMansion&) = default;
 };
 
-DayMansion dayMansion(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day);
+DayMansion dayMansion(std::int32_t year, std::int32_t month, std::int32_t day);

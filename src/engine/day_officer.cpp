@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/almanac_tables.h"
 #include "engine/date_time_parts.h"
 #include "engine/gbk_text.h"
 #include "engine/lunar_service.h"
 
 namespace {
-
-constexpr std::int32_t branchCount = 12;
 
 // A branch is one character, two bytes wide in the GBK measure.
 constexpr std::int32_t branchWidth = 2;
@@ -36,11 +35,11 @@ std::int32_t monthOpeningTerm(std::int32_t month)
     return limitedMonth == 1 ? minorColdTerm : 2 * limitedMonth - 3;
 }
 
-std::int32_t branchPosition(const TextTable12& branches, std::string_view pillar)
+std::int32_t branchPosition(std::string_view pillar)
 {
     const std::string branch = gbkRight(pillar, branchWidth);
-    for (std::int32_t entry = 1; entry <= branches.length; ++entry) {
-        if (branches.at(entry) == branch) {
+    for (std::int32_t entry = 1; entry <= monthBranchCount; ++entry) {
+        if (monthBranchName(entry) == branch) {
             return entry;
         }
     }
@@ -49,31 +48,28 @@ std::int32_t branchPosition(const TextTable12& branches, std::string_view pillar
 
 std::optional<std::int32_t> officerPosition(std::int32_t monthBranch, std::int32_t dayBranch)
 {
-    const auto isEntry = [](std::int32_t position) { return position >= 1 && position <= branchCount; };
+    const auto isEntry = [](std::int32_t position) { return position >= 1 && position <= monthBranchCount; };
     if (!isEntry(monthBranch) || !isEntry(dayBranch)) {
         return std::nullopt;
     }
     const std::int32_t position = dayBranch - monthBranch + 1;
-    return position <= 0 ? position + branchCount : position;
+    return position <= 0 ? position + monthBranchCount : position;
 }
 
-std::optional<std::int32_t> officerPositionOfPillars(const TextTable12& monthBranches, std::string_view monthPillar,
-                                                     std::string_view dayPillar)
+std::optional<std::int32_t> officerPositionOfPillars(std::string_view monthPillar, std::string_view dayPillar)
 {
-    return officerPosition(branchPosition(monthBranches, monthPillar), branchPosition(monthBranches, dayPillar));
+    return officerPosition(branchPosition(monthPillar), branchPosition(dayPillar));
 }
 
-std::optional<DayOfficer> dayOfficer(const CalendarTables& tables, std::int32_t year, std::int32_t month,
-                                     std::int32_t day)
+std::optional<DayOfficer> dayOfficer(std::int32_t year, std::int32_t month, std::int32_t day)
 {
     const StemBranchNames pillars = stemBranchNames(pillarMomentOf(partsOf(makeDateTime(year, month, day))));
-    const std::optional<std::int32_t> position =
-        officerPositionOfPillars(tables.MonthBranchTable, pillars.month, pillars.day);
+    const std::optional<std::int32_t> position = officerPositionOfPillars(pillars.month, pillars.day);
     if (!position) {
         return std::nullopt;
     }
-    const std::string& name = tables.DayOfficerTable.at(*position);
-    return DayOfficer{*position, name, isAuspiciousOfficer(name)};
+    const std::string_view name = officerName(*position);
+    return DayOfficer{*position, std::string{name}, isAuspiciousOfficer(name)};
 }
 
 bool isAuspiciousOfficer(std::string_view officerName)

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/calendar_tables.h"
 
 // The term that opens Gregorian month `month` (1..12), numbered as
 // solarTermMoment numbers them: 23 (小寒) for January, 2 * month - 3 for
@@ -18,22 +17,20 @@
 // limited to 1..12.
 std::int32_t monthOpeningTerm(std::int32_t month);
 
-// The entry of `branches` equal to the last character of `pillar`, searched
-// from entry 1; 0 when the pillar does not end in one of them.
-std::int32_t branchPosition(const TextTable12& branches, std::string_view pillar);
+// The month branch entry (monthBranchName) of the last character of
+// `pillar`; 0 when the pillar does not end in a branch.
+std::int32_t branchPosition(std::string_view pillar);
 
 // The officer entry (1..12) of a day whose branch stands at `dayBranch` while
 // the month's branch stands at `monthBranch`, both entries of
-// MonthBranchTable. Empty when either lies outside 1..12.
+// monthBranchName. Empty when either lies outside 1..12.
 std::optional<std::int32_t> officerPosition(std::int32_t monthBranch, std::int32_t dayBranch);
 
 // The officer entry of a day from its month and day pillars ("丙子", "戊午");
-// empty when either pillar does not end in a branch of `monthBranches`.
-std::optional<std::int32_t> officerPositionOfPillars(const TextTable12& monthBranches, std::string_view monthPillar,
-                                                     std::string_view dayPillar);
+// empty when either pillar does not end in a branch.
+std::optional<std::int32_t> officerPositionOfPillars(std::string_view monthPillar, std::string_view dayPillar);
 
-// A day's officer: its entry of DayOfficerTable (and OfficerAdviceTable) and
-// its name.
+// A day's officer: its entry (officerName, officerAdviceText) and its name.
 struct DayOfficer {
     std::int32_t officerIndex = 0;
     std::string name;
@@ -46,9 +43,8 @@ struct DayOfficer {
 // 100..9999, day to the month's length). The pillars are those of 00:00, or
 // of 22:59:59 on the day of month of the month's opening term, so that a term
 // before 22:59:59 already counts on its own day. Empty should a pillar not
-// end in a branch of MonthBranchTable (an unbuilt table).
-std::optional<DayOfficer> dayOfficer(const CalendarTables& tables, std::int32_t year, std::int32_t month,
-                                     std::int32_t day);
+// end in a branch.
+std::optional<DayOfficer> dayOfficer(std::int32_t year, std::int32_t month, std::int32_t day);
 
 // Whether the month grid draws the officer as auspicious: 除, 定, 执, 危, 成 and
 // 开 are; the other six and any other text are not.

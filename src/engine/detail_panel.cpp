@@ -10,8 +10,8 @@
 
 namespace {
 
-// The years the lunar year table covers, and those whose pillars the panel
-// names.
+// The years whose month cells have lunar texts, and those whose pillars the
+// panel names.
 constexpr std::int32_t firstTableYear = 1881;
 constexpr std::int32_t lastTableYear = 2060;
 constexpr std::int32_t firstPillarYear = 1901;

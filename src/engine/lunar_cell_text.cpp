@@ -7,52 +7,65 @@
 #include "engine/lunar_festival.h"
 #include "engine/lunar_month_name.h"
 #include "engine/lunar_service.h"
-#include "engine/lunar_table_date.h"
 
-std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int32_t year, std::int32_t month,
-                                           std::int32_t day)
+namespace {
+
+bool isAmong(LunarTextYears years, DateTime date)
 {
-    const DateTime date = makeDateTime(year, month, day);
-    const std::optional<LunarTableDate> found = lunarTableDateOf(table, date);
-    if (!found) {
-        return std::nullopt;
-    }
-    bool newYearsEve = false;
-    if (mayEndLunarYear(found->date)) {
-        const std::optional<LunarTableDate> next = lunarTableDateOf(table, date + 1);
-        newYearsEve = next && isNewYearsEve(next->date);
-    }
-    return lunarCellTextOn(date, found->date, found->monthLength, newYearsEve);
+    return years == LunarTextYears::EveryYear ||
+        (date >= makeDateTime(1881, 1, 30) && date <= makeDateTime(2060, 12, 31));
 }
 
-bool mayEndLunarYear(const LunarDate& lunar)
+// Only the next day's lunar date tells whether a day ends its lunar year; it
+// is asked on the 29th and 30th of 腊月 (or of a leap 腊月) alone.
+bool endsLunarYear(DateTime date, const LunarDate& lunar)
 {
-    return lunar.month == 12 && lunar.day >= 29;
+    if (lunar.month != 12 || lunar.day < 29) {
+        return false;
+    }
+    LunarDate next;
+    return solarToLunar(date + 1, next) == 1 && isNewYearsEve(next);
 }
 
-LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_t monthLength, bool newYearsEve)
+LunarCellText cellTextOn(DateTime date, const LunarDate& lunar)
 {
     LunarCellText cell;
     cell.cellDate = date;
     cell.cellLunar = lunar;
     cell.cellLunarMonthName = lunarMonthNameOf(lunar.month);
-    // The term of the cell's own day: where a lunar date names another day
-    // than the table's, asking by the lunar date would put the term there.
     cell.cellSolarTerm = solarTermNameOnDay(date);
-    cell.cellLunarFestival = lunarFestivalName(lunar, newYearsEve);
+    cell.cellLunarFestival = lunarFestivalName(lunar, endsLunarYear(date, lunar));
     cell.cellGregorianFestival = gregorianFestivalName(monthOf(date), dayOf(date), weekdayOf(date));
+    // The month's length is asked of the calendar only where the cell shows it.
+    const std::string monthStart = lunar.day == 1
+        ? monthStartText(cell.cellLunarMonthName, lunarMonthLength(lunar.year, lunar.month, lunar.isLeap),
+                         lunar.isLeap)
+        : std::string{};
     cell.cellText = chooseCellText({
         lunarDayName(lunar.day),
         cell.cellGregorianFestival,
-        lunar.day == 1 ? monthStartText(cell.cellLunarMonthName, monthLength, lunar.isLeap) : std::string{},
+        monthStart,
         cell.cellSolarTerm,
         cell.cellLunarFestival,
     });
     return cell;
 }
 
-std::string lunarCellTextOf(const LunarYearRows& table, std::int32_t year, std::int32_t month, std::int32_t day)
+} // namespace
+
+std::optional<LunarCellText> lunarCellText(std::int32_t year, std::int32_t month, std::int32_t day,
+                                           LunarTextYears years)
 {
-    const std::optional<LunarCellText> cell = lunarCellText(table, year, month, day);
+    const DateTime date = makeDateTime(year, month, day);
+    LunarDate lunar;
+    if (!isAmong(years, date) || solarToLunar(date, lunar) != 1) {
+        return std::nullopt;
+    }
+    return cellTextOn(date, lunar);
+}
+
+std::string lunarCellTextOf(std::int32_t year, std::int32_t month, std::int32_t day, LunarTextYears years)
+{
+    const std::optional<LunarCellText> cell = lunarCellText(year, month, day, years);
     return cell ? cell->cellText : std::string{};
 }

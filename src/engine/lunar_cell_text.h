@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/calendar_tables.h"
 #include "core/date_time.h"
 #include "core/lunar_date.h"
 
@@ -26,20 +25,18 @@ struct LunarCellText {
     std::string cellText;
 };
 
-// The cell text of day `day` of month `month` of `year`, the lunar date taken
-// from LunarYearTable. Empty for a day outside the table's range (see
-// lunarTableRange; 1881-01-30 .. 2060-12-31).
-std::optional<LunarCellText> lunarCellText(const LunarYearRows& table, std::int32_t year, std::int32_t month,
-                                           std::int32_t day);
+// The days whose cells have a lunar text. The window and its sheets give one
+// from 1881-01-30, the new-year day of lunar year 1881, to 2060-12-31; the
+// terminal on every day the lunar calendar service converts. Both take the
+// lunar date from the service, so where both give a text it is the same.
+enum class LunarTextYears { From1881To2060, EveryYear };
 
-// Whether a lunar date could be the last of its year, which only the next
-// day's date tells: the 29th or 30th of 腊月 or of a leap 腊月.
-bool mayEndLunarYear(const LunarDate& lunar);
+// The cell text of day `day` of month `month` of `year`, its lunar date from
+// the lunar calendar service; empty for a day outside `years`. Fields outside
+// their range are limited first, as makeDateTime does.
+std::optional<LunarCellText> lunarCellText(std::int32_t year, std::int32_t month, std::int32_t day,
+                                           LunarTextYears years = LunarTextYears::From1881To2060);
 
-// The cell text of `date`, whose lunar date is `lunar`, in a lunar month of
-// `monthLength` days; the length is read on the month's first day only.
-// `newYearsEve` says whether it is the last day of its lunar year.
-LunarCellText lunarCellTextOn(DateTime date, const LunarDate& lunar, std::int32_t monthLength, bool newYearsEve);
-
-// The shown text alone; the empty text outside the table's range.
-std::string lunarCellTextOf(const LunarYearRows& table, std::int32_t year, std::int32_t month, std::int32_t day);
+// The shown text alone; the empty text outside `years`.
+std::string lunarCellTextOf(std::int32_t year, std::int32_t month, std::int32_t day,
+                            LunarTextYears years = LunarTextYears::From1881To2060);

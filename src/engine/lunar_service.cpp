@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "engine/date_time_parts.h"
 #include "engine/lunar_moment.h"
@@ -46,19 +45,6 @@ DateTime lunarToSolar(std::int32_t lunarYear, std::int32_t month, std::int32_t d
     const ChineseMonth resolved = resolvedMonth(lunarYear, month, isLeap);
     const std::int32_t dayInMonth = std::clamp(day, 1, std::max(resolved.length, 1));
     return clampToDateRange(dateTimeOfDay(resolved.firstDay + dayInMonth - 1));
-}
-
-LunarYearRow lunarYearMonths(std::int32_t lunarYear)
-{
-    const std::vector<ChineseMonth> months = sharedCalendar().monthsOfLunarYear(lunarYear);
-    if (months.empty()) {
-        return {};
-    }
-    LunarYearRow row{dateTimeOfDay(months.front().firstDay), {}};
-    for (const ChineseMonth& month : months) {
-        row.months.push_back({month.number, month.isLeap, month.length});
-    }
-    return row;
 }
 
 std::int32_t solarToLunar(DateTime moment, LunarDate& lunar)

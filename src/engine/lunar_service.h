@@ -17,7 +17,6 @@
 
 #include "core/date_time.h"
 #include "core/lunar_date.h"
-#include "engine/lunar_year_row.h"
 
 // The Gregorian date (00:00) of lunar day `day` of month `month` of lunar year
 // `lunarYear`, in the leap month when `isLeap` is set.
@@ -26,11 +25,6 @@
 // to 1..12, the day to 1..the month's length, the lunar year to 99..9999; a
 // result outside 0100-01-01..9999-12-31 is limited to that range.
 DateTime lunarToSolar(std::int32_t lunarYear, std::int32_t month, std::int32_t day, bool isLeap);
-
-// The new-year day and the 12 or 13 months of lunar year `lunarYear`, in the
-// form of a lunar year table row; no months for a year the service does not
-// cover (before 100 or from 9999 on).
-LunarYearRow lunarYearMonths(std::int32_t lunarYear);
 
 // The lunar date of the moment's day into `lunar`; returns 1 on success.
 // Returns 0 and leaves `lunar` as it was when the moment is NaN or outside

@@ -1,24 +1,21 @@
 #include "engine/month_page.h"
 
 #include "engine/date_time_parts.h"
-#include "engine/lunar_cell_text.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_service.h"
-#include "engine/service_cell_text.h"
 
 namespace {
 
 constexpr std::int32_t daysPerWeek = 7;
 
-void addAlmanacMarks(MonthCell& cell, const CalendarTables& tables, std::int32_t year, std::int32_t month,
-                     const DisplayOptions& options)
+void addAlmanacMarks(MonthCell& cell, std::int32_t year, std::int32_t month, const DisplayOptions& options)
 {
     if (options.stemBranch)
         cell.pillar = stemBranchNames(makeDateTime(year, month, cell.day)).day;
     if (options.officer)
-        cell.officer = dayOfficer(tables, year, month, cell.day);
+        cell.officer = dayOfficer(year, month, cell.day);
     if (options.mansion)
-        cell.mansion = dayMansion(tables, year, month, cell.day);
+        cell.mansion = dayMansion(year, month, cell.day);
 }
 
 } // namespace
@@ -40,7 +37,7 @@ bool isAlmanacYear(std::int32_t year)
     return year >= 1901 && year <= 2048;
 }
 
-MonthCell monthCell(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day,
+MonthCell monthCell(std::int32_t year, std::int32_t month, std::int32_t day,
                     const DisplayOptions& options, LunarTextYears years)
 {
     MonthCell cell;
@@ -49,14 +46,13 @@ MonthCell monthCell(const CalendarTables& tables, std::int32_t year, std::int32_
     cell.dayInk = inkOfWeekdayColumn(cell.column);
     cell.almanacYear = isAlmanacYear(year);
     if (cell.almanacYear)
-        addAlmanacMarks(cell, tables, year, month, options);
-    cell.lunarText = years == LunarTextYears::TableYears ? lunarCellTextOf(tables.LunarYearTable, year, month, day)
-                                                         : serviceCellText(year, month, day);
+        addAlmanacMarks(cell, year, month, options);
+    cell.lunarText = lunarCellTextOf(year, month, day, years);
     cell.lunarInk = isSpecialLunarText(cell.lunarText) ? Ink::Special : Ink::Plain;
     return cell;
 }
 
-MonthPage monthPage(const CalendarTables& tables, std::int32_t year, std::int32_t month,
+MonthPage monthPage(std::int32_t year, std::int32_t month,
                     const DisplayOptions& options, LunarTextYears years)
 {
     MonthPage page;
@@ -70,6 +66,6 @@ MonthPage monthPage(const CalendarTables& tables, std::int32_t year, std::int32_
         page.cells.at(at).column = static_cast<std::int32_t>(at) % daysPerWeek;
     const std::int32_t blanks = blankCellsBeforeFirst(year, month);
     for (std::int32_t day = 1; day <= daysInMonth(year, month); ++day)
-        page.cells.at(static_cast<std::size_t>(blanks + day - 1)) = monthCell(tables, year, month, day, options, years);
+        page.cells.at(static_cast<std::size_t>(blanks + day - 1)) = monthCell(year, month, day, options, years);
     return page;
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/calendar_tables.h"
 #include "engine/day_mansion.h"
 #include "engine/day_officer.h"
+#include "engine/lunar_cell_text.h"
 #include "core/display_options.h"
 
 // The colour a text is drawn in, by what it means; the drawing side turns it
@@ -44,7 +44,7 @@ struct MonthCell {
     std::string pillar;
     std::optional<DayOfficer> officer;
     std::optional<DayMansion> mansion;
-    // Empty outside the lunar year table's range.
+    // Empty on a day outside the LunarTextYears the page was made for.
     std::string lunarText;
     Ink lunarInk = Ink::Plain;
     // Filled from the announcements by the data layer (markOfficialDays);
@@ -81,15 +81,9 @@ struct MonthPage {
 // The years whose cells show stem-branch names, officers and mansions.
 bool isAlmanacYear(std::int32_t year);
 
-// Where the lunar texts of the cells come from. The window and its sheets
-// show them for the years of LunarYearTable (1881-01-30 .. 2060-12-31); the
-// terminal for every year, from the lunar calendar service. Where both give
-// one, they give the same text.
-enum class LunarTextYears { TableYears, EveryYear };
-
 // Day `day` of the month, which must be one of its days.
-MonthCell monthCell(const CalendarTables& tables, std::int32_t year, std::int32_t month, std::int32_t day,
-                    const DisplayOptions& options, LunarTextYears years = LunarTextYears::TableYears);
+MonthCell monthCell(std::int32_t year, std::int32_t month, std::int32_t day,
+                    const DisplayOptions& options, LunarTextYears years = LunarTextYears::From1881To2060);
 
-MonthPage monthPage(const CalendarTables& tables, std::int32_t year, std::int32_t month,
-                    const DisplayOptions& options, LunarTextYears years = LunarTextYears::TableYears);
+MonthPage monthPage(std::int32_t year, std::int32_t month,
+                    const DisplayOptions& options, LunarTextYears years = LunarTextYears::From1881To2060);

@@ -14,6 +14,4 @@ constexpr std::int32_t solarTermCount = 24;
 // The name of term `n`, or the empty text when n is outside 1..24.
 std::string solarTermNameOf(std::int32_t n);
 
-constexpr bool isPrincipalTerm(std::int32_t n) { return n % 2 == 0; }
-
 }  // namespace lunarcal

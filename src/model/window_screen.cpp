@@ -1,7 +1,7 @@
 #include "model/window_screen.h"
 
 #include "data/holiday_countdown.h"
-#include "data/official_month_page.h"
+#include "engine/almanac_tables.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "engine/day_mansion.h"
@@ -10,7 +10,7 @@
 #include "engine/lunar_service.h"
 #include "model/program_texts.h"
 #include "model/sign_line.h"
-#include "remembered/remembered_month_page.h"
+#include "remembered/marked_month_page.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,13 +19,11 @@ namespace {
 
 const std::string separator(28, '=');
 
-template <typename Table> std::string entryOf(const Table& table, int entry)
+// The almanac breaks its lines as its texts were written, CR LF; the panel
+// wants one line break for each.
+std::string panelLines(std::string_view almanacText)
 {
-    if (entry < 1 || entry > Table::length)
-        return {};
-    // The tables break their lines as the almanac texts were written, CR LF;
-    // the panel wants one line break for each.
-    std::string text = table.at(entry);
+    std::string text{almanacText};
     std::erase(text, '\r');
     return text;
 }
@@ -43,14 +41,14 @@ EntryBoxes entryBoxesOf(const WindowModel& model, const DetailPanel& panel)
     return boxes;
 }
 
-std::string adviceOf(const WindowModel& model, const CalendarTables& tables)
+std::string adviceOf(const WindowModel& model)
 {
     const DateTimeParts day = partsOf(model.selectedMoment);
     if ((!model.options.officer && !model.options.mansion) || !isAlmanacYear(day.year))
         return {};
-    const std::optional<DayOfficer> officer = dayOfficer(tables, day.year, day.month, day.day);
-    const DayMansion mansion = dayMansion(tables, day.year, day.month, day.day);
-    return adviceText(tables, officer ? officer->officerIndex : 0, mansion.mansionIndex);
+    const std::optional<DayOfficer> officer = dayOfficer(day.year, day.month, day.day);
+    const DayMansion mansion = dayMansion(day.year, day.month, day.day);
+    return adviceText(officer ? officer->officerIndex : 0, mansion.mansionIndex);
 }
 
 // The term the user looked up, or the selected half-month's own.
@@ -73,13 +71,13 @@ std::int32_t markedTodayOf(const WindowModel& model)
     return now.day;
 }
 
-std::string contentOf(const WindowModel& model, const CalendarTables& tables)
+std::string contentOf(const WindowModel& model)
 {
     switch (model.textPanel) {
     case TextPanelContent::About:
         return std::string(aboutText);
     case TextPanelContent::Advice:
-        return adviceOf(model, tables);
+        return adviceOf(model);
     case TextPanelContent::TitleAndMoment:
         return windowTitleText() + '\n' + dateTimeText(model.pressedMoment);
     case TextPanelContent::MakerGreeting:
@@ -102,7 +100,7 @@ std::string planningLinesOf(const WindowModel& model)
     return lines.empty() ? lines : lines + "\n";
 }
 
-std::string textPanelOf(const WindowModel& model, const CalendarTables& tables)
+std::string textPanelOf(const WindowModel& model)
 {
     // A picture's text stands alone in the panel.
     const bool pictureText =
@@ -110,7 +108,7 @@ std::string textPanelOf(const WindowModel& model, const CalendarTables& tables)
     std::string text = pictureText ? std::string() : planningLinesOf(model);
     for (const std::string& notice : model.notices)
         text += notice + "\n\n";
-    return text + contentOf(model, tables);
+    return text + contentOf(model);
 }
 
 DetailLines detailLinesOf(const WindowModel& model, const MonthPage& page)
@@ -128,25 +126,26 @@ DetailLines detailLinesOf(const WindowModel& model, const MonthPage& page)
 
 } // namespace
 
-WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables)
+WindowScreen screenOf(const WindowModel& model)
 {
     WindowScreen screen;
     const DateTimeParts day = partsOf(model.selectedMoment);
-    screen.page = withRememberedDays(withOfficialDays(monthPage(tables, day.year, day.month, model.options)),
-                                     daysOf(model.rememberedDays));
+    screen.page = markedMonthPage(day.year, day.month, model.options, daysOf(model.rememberedDays));
     screen.detail = detailLinesOf(model, screen.page);
     screen.boxes = entryBoxesOf(model, screen.detail.panel);
     screen.selectedDay = day.day;
     screen.markedToday = markedTodayOf(model);
-    screen.textPanel = textPanelOf(model, tables);
+    screen.textPanel = textPanelOf(model);
     screen.solarTerm = solarTermLineOf(model, screen.detail.panel.tableYear);
     return screen;
 }
 
-std::string adviceText(const CalendarTables& tables, int officer, int mansion)
+std::string adviceText(int officer, int mansion)
 {
-    return entryOf(tables.OfficerAdviceTable, officer) + '\n' + separator + '\n' +
-        entryOf(tables.MansionVerseTable, mansion);
+    const std::string officerLines =
+        officer >= 1 && officer <= officerCount ? panelLines(officerAdviceText(officer)) : std::string{};
+    const std::string verse = mansion >= 1 && mansion <= mansionCount ? std::string{mansionVerse(mansion)} : std::string{};
+    return officerLines + '\n' + separator + '\n' + verse;
 }
 
 std::string solarTermLabel(std::int32_t year, std::int32_t number)

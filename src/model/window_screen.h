@@ -6,7 +6,6 @@
 // step writes these into the widgets and computes nothing of its own; a test
 // can compare two screens directly.
 
-#include "core/calendar_tables.h"
 #include "core/date_time.h"
 #include "engine/detail_panel.h"
 #include "engine/month_page.h"
@@ -66,12 +65,12 @@ struct WindowScreen {
     friend bool operator==(const WindowScreen&, const WindowScreen&) = default;
 };
 
-WindowScreen screenOf(const WindowModel& model, const CalendarTables& tables);
+WindowScreen screenOf(const WindowModel& model);
 
 // The officer's advice, a line of 28 equals signs and the mansion's verse,
 // one line break between them, for entries `officer` (1..12) and `mansion`
-// (1..28) of the tables; an entry outside its table gives an empty part.
-std::string adviceText(const CalendarTables& tables, int officer, int mansion);
+// (1..28); an entry outside its list gives an empty part.
+std::string adviceText(int officer, int mansion);
 
 // "moment name" of term `number` (limited to 1..24) of Gregorian year `year`,
 // the name being that of the term whose moment falls on the moment's own

@@ -90,7 +90,7 @@ std::vector<QObject*> writtenWidgets(const MainWindow& window)
 void showModel(WindowState& state, const SpinEdit* typedBox)
 {
     MainWindow& window = *state.mainWindow;
-    const WindowScreen screen = screenOf(state.model, state.tables);
+    const WindowScreen screen = screenOf(state.model);
     std::vector<QSignalBlocker> blockers;
     for (QObject* widget : writtenWidgets(window))
         blockers.emplace_back(widget);

@@ -1,8 +1,8 @@
 #include "remembered/day_folder.h"
 
 #include "data/user_data_folder.h"
+#include "engine/whole_file.h"
 #include "remembered/day_file.h"
-#include "remembered/whole_file_commit.h"
 
 #include <algorithm>
 #include <array>
@@ -157,7 +157,7 @@ StoreOutcome addDay(const fs::path& folder, const RememberedDay& day, std::time_
     const std::optional<std::string> text = newDayFileText(day, stamp);
     if (!text)
         return StoreProblem{StoreFailure::noDateInFirstYear, file, {}};
-    if (std::optional<std::string> problem = commitWholeFile(file, *text, CommitMode::newFile))
+    if (WholeFileProblem problem = writeNewWholeFile(file, *text))
         return StoreProblem{StoreFailure::notWritten, file, std::move(*problem)};
     return std::nullopt;
 }
@@ -171,7 +171,7 @@ StoreOutcome changeDay(const StoredDay& stored, const RememberedDay& changed, st
     const std::optional<std::string> text = changedDayFileText(changed, stamp, *previous);
     if (!text)
         return StoreProblem{StoreFailure::noLongerReadable, stored.file, {}};
-    if (std::optional<std::string> problem = commitWholeFile(stored.file, *text, CommitMode::replace))
+    if (WholeFileProblem problem = writeWholeFile(stored.file, *text))
         return StoreProblem{StoreFailure::notWritten, stored.file, std::move(*problem)};
     return std::nullopt;
 }

@@ -98,7 +98,7 @@ MonthSheetLayout monthSheetLayout(const QSizeF& printable, int months, bool titl
     return layout;
 }
 
-double monthTextScale(const QRectF& block)
+double monthTextScale(const QRectF& block, const QSizeF& page)
 {
-    return std::min(block.width() / monthPageSize.width(), block.height() / monthPageSize.height());
+    return std::min(block.width() / page.width(), block.height() / page.height());
 }

@@ -39,8 +39,9 @@ struct MonthSheetLayout {
 // within monthBlockStretch of monthBlockAspect, and the grid is centred.
 MonthSheetLayout monthSheetLayout(const QSizeF& printable, int months, bool titled);
 
-// How many times its size on the window a month's text is drawn in `block`:
-// by the block's narrower direction against monthPageSize, so that the text
-// grows with the cells and no line of it outgrows its cell when the block
-// is stretched.
-double monthTextScale(const QRectF& block);
+// How many times its size on the window a month's text is drawn in `block`
+// when the month is drawn at `page` (monthPageSize, or taller where its rows
+// need it): by the block's narrower direction against `page`, so that the
+// text grows with the cells and no line of it outgrows its cell when the
+// block is stretched.
+double monthTextScale(const QRectF& block, const QSizeF& page);

@@ -9,6 +9,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -28,12 +29,14 @@ PageLayout monthLayout(const MonthPage& page, int width, int height)
 }
 
 // The month scaled into its block, as wide and high as the block at the
-// scale of its text.
-void paintMonthBlock(QPainter& painter, const MonthPage& page, const QRectF& block)
+// scale of its text, to the nearest logical pixel: a block scaled for just
+// the height the month's rows need gives them that height, not a pixel
+// less.
+void paintMonthBlock(QPainter& painter, const MonthPage& page, const QRectF& block, const QSizeF& drawnSize)
 {
-    const double scale = monthTextScale(block);
-    const int width = static_cast<int>(block.width() / scale);
-    const int height = static_cast<int>(block.height() / scale);
+    const double scale = monthTextScale(block, drawnSize);
+    const int width = qRound(block.width() / scale);
+    const int height = qRound(block.height() / scale);
     painter.save();
     painter.translate(block.topLeft());
     painter.scale(scale, scale);
@@ -61,8 +64,12 @@ void paintPage(QPainter& painter, const QString& title, const std::vector<MonthP
     const MonthSheetLayout layout =
         monthSheetLayout(printable, static_cast<int>(months.size()), !title.isEmpty());
     paintTitle(painter, title, layout.title);
+    // The months share one scale, so that their texts are of one size.
+    int rows = 0;
+    for (const MonthPage& page : months)
+        rows = std::max(rows, weeksOf(page));
     for (std::size_t month = 0; month < months.size(); ++month)
-        paintMonthBlock(painter, months[month], layout.months[month]);
+        paintMonthBlock(painter, months[month], layout.months[month], monthPageSizeFor(rows));
 }
 
 } // namespace
@@ -77,6 +84,13 @@ int weeksOf(const MonthPage& page)
     const std::int32_t cells =
         blankCellsBeforeFirst(page.year, page.month) + daysInMonth(page.year, page.month);
     return (cells + 6) / 7;
+}
+
+QSizeF monthPageSizeFor(int rows)
+{
+    const int headerHeight = sheetPageLayout(0, 0).headerHeight;
+    const int needed = headerHeight + rows * cellHeightForLargestMark(sheetCellStyle);
+    return {monthPageSize.width(), std::max(monthPageSize.height(), static_cast<double>(needed))};
 }
 
 bool paintMonthSheetPages(const MonthSheetPages& sheet, QPagedPaintDevice& device)

@@ -27,6 +27,13 @@ QString monthHeading(const MonthPage& page);
 // The rows of a month's page: the weeks its days span, four to six.
 int weeksOf(const MonthPage& page);
 
+// The size, in the window's logical pixels, at which months of up to `rows`
+// rows are drawn before they are scaled to their blocks: monthPageSize, or
+// taller where that many rows would leave a cell too low for 休 and 班 at
+// their full size below the lunar text. Such a sheet's text is drawn a
+// little smaller, all of it in proportion, rather than the marks alone.
+QSizeF monthPageSizeFor(int rows);
+
 // Draws the pages; false when the device cannot be painted on or a new page
 // cannot be started.
 bool paintMonthSheetPages(const MonthSheetPages& sheet, QPagedPaintDevice& device);

@@ -1,8 +1,6 @@
 #include "sheets/month_sheets.h"
 
-#include "data/official_month_page.h"
-#include "engine/month_page.h"
-#include "remembered/remembered_month_page.h"
+#include "remembered/marked_month_page.h"
 #include "sheets/month_sheet_pages.h"
 #include "sheets/sheet_output.h"
 #include "ui/message_box.h"
@@ -18,20 +16,19 @@ namespace {
 // rest of the paper.
 constexpr QMarginsF sheetMargins{10, 15, 10, 15};
 
-MonthSheetPages sheetPagesOf(const CalendarTables& tables, const SheetRequest& request,
+MonthSheetPages sheetPagesOf(const SheetRequest& request,
                              const std::vector<SheetPageMonth>& months)
 {
     MonthSheetPages sheet{sheetTitle(request), {}, request.pagePerMonth};
     for (const SheetPageMonth& month : months)
         sheet.months.push_back(
-            withRememberedDays(withOfficialDays(monthPage(tables, month.year, month.month, request.options)),
-                               request.rememberedDays));
+            markedMonthPage(month.year, month.month, request.options, request.rememberedDays));
     return sheet;
 }
 
 SheetPage sheetPageOf(const SheetRequest& request)
 {
-    return {sheetPageLayout(request.paper, request.orientation, sheetMargins), sheetDocumentName(request)};
+    return {sheetPageLayout(request.paper, request.orientation, sheetMargins), sheetTitle(request)};
 }
 
 PagesPainter painterOf(MonthSheetPages sheet)
@@ -67,14 +64,14 @@ void reportFailedFile(const PreviewOutcome& outcome, QWidget* parent)
 
 } // namespace
 
-SheetOutcome writeMonthSheetPdf(const CalendarTables& tables, const SheetRequest& request,
+SheetOutcome writeMonthSheetPdf(const SheetRequest& request,
                                 const QByteArray& file, QString* problem)
 {
     const std::vector<SheetPageMonth> months = sheetPageMonths(request);
     if (months.empty())
         return SheetOutcome::NothingToPrint;
     const WriteProblem written =
-        writePagesPdf(sheetPageOf(request), painterOf(sheetPagesOf(tables, request, months)), file);
+        writePagesPdf(sheetPageOf(request), painterOf(sheetPagesOf(request, months)), file);
     if (!written)
         return SheetOutcome::Printed;
     if (problem)
@@ -82,12 +79,12 @@ SheetOutcome writeMonthSheetPdf(const CalendarTables& tables, const SheetRequest
     return SheetOutcome::OutputFailed;
 }
 
-SheetOutcome previewMonthSheet(const CalendarTables& tables, const SheetRequest& request, QWidget* parent)
+SheetOutcome previewMonthSheet(const SheetRequest& request, QWidget* parent)
 {
     const std::vector<SheetPageMonth> months = sheetPageMonths(request);
     if (months.empty())
         return SheetOutcome::NothingToPrint;
-    MonthSheetPages sheet = sheetPagesOf(tables, request, months);
+    MonthSheetPages sheet = sheetPagesOf(request, months);
     const PreviewOutcome outcome = previewPages(
         sheetPageOf(request),
         [&sheet](QPagedPaintDevice& device) { return paintMonthSheetPages(sheet, device); }, parent,

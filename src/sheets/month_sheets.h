@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-struct CalendarTables;
 class QWidget;
 
 // Month-calendar sheets: 1, 2, 4, 6, 8, 10 or 12 month pages, each a month
@@ -24,9 +23,9 @@ enum class SheetOutcome {
 // them) by the whole-file writer: an old file is replaced only by a complete
 // sheet. When the file cannot be written, `problem`, if given, receives the
 // reason.
-SheetOutcome writeMonthSheetPdf(const CalendarTables& tables, const SheetRequest& request,
+SheetOutcome writeMonthSheetPdf(const SheetRequest& request,
                                 const QByteArray& file, QString* problem = nullptr);
 
 // Opens a modal print preview of the sheet, from which the user prints it or
 // saves it as a PDF.
-SheetOutcome previewMonthSheet(const CalendarTables& tables, const SheetRequest& request, QWidget* parent);
+SheetOutcome previewMonthSheet(const SheetRequest& request, QWidget* parent);

@@ -1,8 +1,6 @@
 #include "sheets/sheet_output.h"
 
 #include "sheets/pdf_text_map.h"
-#include "sheets/sheet_data.h"
-#include "sheets/sheet_painter.h"
 #include "sheets/sheet_preview_size.h"
 
 #include <QBuffer>
@@ -60,14 +58,6 @@ QPageLayout sheetPageLayout(SheetPaper paper, QPageLayout::Orientation orientati
     return {QPageSize(pageSizeOf(paper)), orientation, millimetres, QPageLayout::Millimeter};
 }
 
-QPageLayout sheetPageLayout(const SheetData& sheet, SheetPaper paper, QPageLayout::Orientation orientation)
-{
-    const QMargins tenths = sheet.isLoaded() ? sheet.sheetTemplate().margins : QMargins();
-    return sheetPageLayout(paper, orientation,
-                           QMarginsF(tenths.left() / 10.0, tenths.top() / 10.0, tenths.right() / 10.0,
-                                     tenths.bottom() / 10.0));
-}
-
 QByteArray pagesPdf(const SheetPage& page, const PagesPainter& paint)
 {
     QByteArray document;
@@ -89,32 +79,9 @@ WriteProblem writePagesPdf(const SheetPage& page, const PagesPainter& paint, con
     const QByteArray document = pagesPdf(page, paint);
     if (document.isEmpty())
         return QStringLiteral("the sheet could not be drawn");
-    return writeWholeFile(file, document, readerWait);
-}
-
-namespace {
-
-PagesPainter sheetPainter(const SheetData& sheet)
-{
-    return [&sheet](QPagedPaintDevice& device) { return paintSheet(sheet, device); };
-}
-
-} // namespace
-
-QByteArray sheetPdf(const SheetData& sheet, const SheetPage& page)
-{
-    return sheet.isLoaded() ? pagesPdf(page, sheetPainter(sheet)) : QByteArray();
-}
-
-WriteProblem writeSheetPdf(const SheetData& sheet, const SheetPage& page, const QByteArray& file,
-                           ReaderWait readerWait)
-{
-    return writePagesPdf(page, sheetPainter(sheet), file, readerWait);
-}
-
-PreviewOutcome previewSheet(const SheetData& sheet, const SheetPage& page, QWidget* parent)
-{
-    return sheet.isLoaded() ? previewPages(page, sheetPainter(sheet), parent) : PreviewOutcome();
+    const WholeFileProblem problem =
+        writeWholeFile(file.toStdString(), std::string_view(document.constData(), document.size()), readerWait);
+    return problem ? std::optional(QString::fromLocal8Bit(*problem)) : std::nullopt;
 }
 
 PreviewOutcome previewPages(const SheetPage& page, const PagesPainter& paint, QWidget* parent,

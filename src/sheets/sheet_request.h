@@ -41,17 +41,20 @@ struct SheetPageMonth {
     friend bool operator==(const SheetPageMonth&, const SheetPageMonth&) = default;
 };
 
+// The sizes a sheet comes in: 1, 2, 4, 6, 8, 10 and 12 months, as the
+// window's sheet-size list and `varnadel --pdf --months` offer them.
+bool isOfferedSheetSize(int months);
+
 // The months of the pages in order. Pages that run past December go on into
 // the next year, as far as the calendar's last year (9999): a sheet that
 // would run past it has fewer pages. None for a first month outside
-// 100-01..9999-12 or a number of months the sheet-size list does not offer.
+// 100-01..9999-12 or a number of months that is not an offered size.
 std::vector<SheetPageMonth> sheetPageMonths(const SheetRequest& request);
 
-// The title printed on the sheet: "5月日历" for one month, "8个月日历" for 8
-// and 10, "2024年日历" for 12; empty for 2, 4 and 6, which print none.
+// The title printed above the sheet's months, naming the year or years they
+// belong to: "2024年日历" for a year, "2024年5月日历" for one month,
+// "2024年5月—8月日历" for months of one year and "2024年11月—2025年2月日历"
+// for months that run on into the next. It also names the sheet as a
+// document: its PDF title and the file name the print dialog offers. Empty
+// for a request with no pages.
 QString sheetTitle(const SheetRequest& request);
-
-// The name of the sheet as a document, its PDF title and the file name the
-// print dialog offers: the printed title, or for a sheet that prints none
-// "2个月日历", "4个月日历" and "6个月日历".
-QString sheetDocumentName(const SheetRequest& request);

@@ -56,9 +56,50 @@ void drawEmboldened(QPainter& painter, QPoint baseline, const QString& text, con
     painter.restore();
 }
 
-// Text on a page (a printer, a PDF), where Qt would lay it out with the
-// face's unhinted widths: the glyphs are placed where the screen places
-// them, and stay text, so that a viewer finds and copies them. A bold text
+// The run with each word (the glyphs between two spaces) set in its face's
+// own advances, which are also the widths a PDF gives its glyphs, and
+// centred in the room the screen's hinted advances give it. A viewer joins
+// a PDF's glyphs into words by the white it finds between them: placed at
+// the hinted advances, which at small sizes are wider by a tenth of the em
+// and more, a year read "2 026 年". Each word keeps its middle, so centred
+// texts stay centred and no word reaches further than on the screen.
+QGlyphRun withWordsInDesignAdvances(const QGlyphRun& run)
+{
+    const QRawFont face = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    QList<QPointF> positions = run.positions();
+    const QList<QPointF> hinted = face.advancesForGlyphIndexes(glyphs);
+    const QList<QPointF> design = face.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    if (positions.size() != glyphs.size() || hinted.size() != glyphs.size() || design.size() != glyphs.size())
+        return run;
+    const QList<quint32> spaces = face.glyphIndexesForString(QStringLiteral(" "));
+    const auto isSpace = [&spaces](quint32 glyph) { return !spaces.isEmpty() && glyph == spaces.front(); };
+    for (qsizetype first = 0; first < glyphs.size();) {
+        if (isSpace(glyphs[first])) {
+            ++first;
+            continue;
+        }
+        qsizetype end = first;
+        qreal designWidth = 0;
+        for (; end < glyphs.size() && !isSpace(glyphs[end]); ++end)
+            designWidth += design[end].x();
+        const qreal hintedWidth = positions[end - 1].x() + hinted[end - 1].x() - positions[first].x();
+        qreal x = positions[first].x() + (hintedWidth - designWidth) / 2;
+        for (qsizetype i = first; i < end; ++i) {
+            positions[i].setX(x);
+            x += design[i].x();
+        }
+        first = end;
+    }
+    QGlyphRun placed = run;
+    placed.setPositions(positions);
+    return placed;
+}
+
+// Text on a page (a printer, a PDF), laid out as on the screen, where Qt
+// would lay it out with the face's unhinted widths instead: each word stands
+// where the screen places it, its glyphs as withWordsInDesignAdvances sets
+// them, and stays text, so that a viewer finds and copies it. A bold text
 // of a face without a bold style, which a page draws regular, is thickened
 // by a stroke along its outline as much as on a scaled screen: FreeType's
 // bold and the stroke there each add a 48th of the em on either side.
@@ -73,7 +114,8 @@ void drawOnPage(QPainter& painter, QPoint baseline, const QString& text, const Q
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(color);
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& hintedRun : layout.glyphRuns()) {
+        const QGlyphRun run = withWordsInDesignAdvances(hintedRun);
         painter.drawGlyphRun(origin, run);
         if (thickened)
             painter.strokePath(glyphOutline(run, font).translated(origin), emboldeningPen(font, color, 2));

@@ -60,11 +60,6 @@ void RetainedCanvas::setPenColor(const QColor& color)
     penColor_ = color;
 }
 
-void RetainedCanvas::setBrushColor(const QColor& color)
-{
-    brushColor_ = color;
-}
-
 void RetainedCanvas::setTextColor(const QColor& color)
 {
     textColor_ = color;
@@ -85,11 +80,6 @@ void RetainedCanvas::setFontBold(bool bold)
 {
     fontBold_ = bold;
     chooseFont();
-}
-
-QFont RetainedCanvas::currentFont() const
-{
-    return font_;
 }
 
 void RetainedCanvas::chooseFont()
@@ -136,12 +126,6 @@ void RetainedCanvas::drawLine(int x1, int y1, int x2, int y2)
     paint([&](QPainter& painter) { return drawLineOn(painter, x1, y1, x2, y2, penColor_); });
 }
 
-void RetainedCanvas::drawRectangle(int x1, int y1, int x2, int y2)
-{
-    paint(
-        [&](QPainter& painter) { return drawRectangleOn(painter, x1, y1, x2, y2, penColor_, brushColor_); });
-}
-
 void RetainedCanvas::drawText(int x, int y, const QString& text)
 {
     paint([&](QPainter& painter) { return drawTextOn(painter, x, y, text, font_, metrics_, textColor_); });
@@ -150,11 +134,6 @@ void RetainedCanvas::drawText(int x, int y, const QString& text)
 int RetainedCanvas::textWidth(const QString& text) const
 {
     return metrics_.horizontalAdvance(text);
-}
-
-int RetainedCanvas::textHeight() const
-{
-    return fontPixelSize_;
 }
 
 void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QImage& picture)
@@ -166,19 +145,6 @@ void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QIma
     const QRect area(x, y, width, height);
     paint([&](QPainter& painter) {
         painter.drawImage(area, picture);
-        return area;
-    });
-}
-
-void RetainedCanvas::drawPicture(int x, int y, int width, int height, const QPixmap& picture)
-{
-    x = boundedCoordinate(x), y = boundedCoordinate(y), width = boundedCoordinate(width),
-    height = boundedCoordinate(height);
-    if (picture.isNull() || width < 1 || height < 1)
-        return;
-    const QRect area(x, y, width, height);
-    paint([&](QPainter& painter) {
-        painter.drawPixmap(area, picture);
         return area;
     });
 }

@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -38,8 +37,6 @@ public:
 
     void setPenColor(const QColor& color);
     QColor penColor() const { return penColor_; }
-    void setBrushColor(const QColor& color);
-    QColor brushColor() const { return brushColor_; }
     void setTextColor(const QColor& color);
     QColor textColor() const { return textColor_; }
     void setBackgroundColor(const QColor& color);
@@ -48,8 +45,6 @@ public:
     void setFontPixelSize(int pixelSize);
     int fontPixelSize() const { return fontPixelSize_; }
     void setFontBold(bool bold);
-    bool fontBold() const { return fontBold_; }
-    QFont currentFont() const;
 
     // Limits every drawing call to the rectangle until the limit is lifted, so
     // that the ink of a text never reaches past the area it belongs to.
@@ -64,26 +59,18 @@ public:
     // A 1-pixel line in the pen colour; both end points are drawn.
     void drawLine(int x1, int y1, int x2, int y2);
 
-    // The rectangle whose corners are (x1, y1) and (x2, y2), the far corner
-    // excluded: pixels x1 .. x2 - 1 and y1 .. y2 - 1. Its 1-pixel outline is
-    // drawn in the pen colour and its inside filled with the brush colour.
-    void drawRectangle(int x1, int y1, int x2, int y2);
-
     // One line of text in the current font and text colour; (x, y) is the
     // top-left corner of the text and the background shows through between
     // the strokes.
     void drawText(int x, int y, const QString& text);
 
-    // Measured in the current font. A line of text is as high as the Song em
-    // box, the font's pixel size, whichever face stands in for SimSun.
+    // Measured in the current font.
     int textWidth(const QString& text) const;
-    int textHeight() const;
 
     // Draw a picture stretched into the rectangle (x, y, width, height). The
     // byte form takes BMP or icon bytes and returns false, drawing nothing,
     // when they hold no picture.
     void drawPicture(int x, int y, int width, int height, const QImage& picture);
-    void drawPicture(int x, int y, int width, int height, const QPixmap& picture);
     bool drawPicture(int x, int y, int width, int height, const QByteArray& pictureBytes);
 
     // Runs `draw` on the backing image, within the clip rectangle when one is
@@ -132,7 +119,6 @@ private:
     qreal minimumBackingScale_ = 1.0;
     std::optional<QRect> clip_;
     QColor penColor_ = Qt::black;
-    QColor brushColor_ = Qt::white;
     QColor textColor_ = Qt::black;
     QColor backgroundColor_ = Qt::white;
     int fontPixelSize_ = 12;

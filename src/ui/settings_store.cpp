@@ -1,12 +1,13 @@
 #include "ui/settings_store.h"
 
+#include "engine/whole_file.h"
+#include "ui/ini_text.h"
 #include "ui/path_kind.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 #include <QVariant>
 
 #include <utility>
@@ -84,34 +85,32 @@ bool isIniLine(const QByteArray& line)
     return !shape.startsWith('#') && *equals > 0;
 }
 
-// Read a line at a time, so that a file that is something else is told by its
-// first lines, however large it is. A line break is never part of a longer
-// UTF-8 sequence, so each line is valid UTF-8 on its own or the file is not.
-bool holdsIniLines(const QString& file)
-{
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return false;
-    for (QByteArray line = input.readLine(); !line.isEmpty(); line = input.readLine()) {
-        if (line.contains('\0') || !line.isValidUtf8() || !isIniLine(line))
-            return false;
-    }
-    return input.error() == QFileDevice::NoError;
-}
-
-// Nothing there yet, or a regular file of the toolkit's lines: a file that
-// cannot be read to tell is left alone like any other.
-bool mayHoldOurs(const QString& file)
+// The file's bytes when it is nothing yet (empty) or a regular file of the
+// toolkit's lines; nothing for a file that cannot be read to tell, which is
+// left alone like any other. Read a line at a time, so that a file that is
+// something else is told by its first lines, however large it is. A line
+// break is never part of a longer UTF-8 sequence, so each line is valid
+// UTF-8 on its own or the file is not.
+std::optional<QByteArray> ownBytes(const QString& file)
 {
     switch (pathKind(QFile::encodeName(file))) {
     case PathKind::Absent:
-        return true;
+        return QByteArray();
     case PathKind::RegularFile:
-        return holdsIniLines(file);
+        break;
     case PathKind::Other:
-        return false;
+        return std::nullopt;
     }
-    return false;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes;
+    for (QByteArray line = input.readLine(); !line.isEmpty(); line = input.readLine()) {
+        if (line.contains('\0') || !line.isValidUtf8() || !isIniLine(line))
+            return std::nullopt;
+        bytes += line;
+    }
+    return input.error() == QFileDevice::NoError ? std::optional(bytes) : std::nullopt;
 }
 
 bool isWritable(const QString& path, int mode)
@@ -119,9 +118,9 @@ bool isWritable(const QString& path, int mode)
     return ::access(QFile::encodeName(path).constData(), mode) == 0;
 }
 
-// The toolkit writes a new file beside the old one and takes a lock file
-// there, so the folder must take new files even when the file is writable;
-// a folder yet to be made is made in the nearest one that is there.
+// A write takes a lock file beside the file, so the folder must take new
+// files even when the file is writable; a folder yet to be made is made in
+// the nearest one that is there.
 bool mayBeWritten(const QString& file)
 {
     const QFileInfo info(file);
@@ -133,21 +132,38 @@ bool mayBeWritten(const QString& file)
     return isWritable(folder, W_OK | X_OK);
 }
 
-// True unless another program holds the lock that the toolkit takes to write
-// the file. A lock whose process has ended is removed by the toolkit itself;
-// one that names no process, still so after a wait, was left by a program
-// that ended while taking it.
-bool lockIsFree(const QString& file)
+// Takes the lock that the toolkit takes to write the file, so that no
+// other instance writes between this one's reading and writing. A lock
+// whose process has ended is removed by the toolkit itself; one that names
+// no process, still so after a wait, was left by a program that ended while
+// taking it. One that cannot be made at all tells a folder that takes no
+// new file.
+std::optional<SettingsProblem> takeLock(QLockFile& lock)
 {
-    QLockFile lock(file + QStringLiteral(".lock"));
-    if (lock.tryLock(lockWaitMilliseconds) || lock.error() != QLockFile::LockFailedError)
-        return true;
+    if (lock.tryLock(lockWaitMilliseconds))
+        return std::nullopt;
+    if (lock.error() != QLockFile::LockFailedError)
+        return SettingsProblem::ReadOnly;
     qint64 process = 0;
     QString host;
     QString application;
     if (lock.getLockInfo(&process, &host, &application))
-        return false;
-    return lock.removeStaleLockFile() && lock.tryLock(0);
+        return SettingsProblem::InUse;
+    return lock.removeStaleLockFile() && lock.tryLock(0) ? std::nullopt : std::optional(SettingsProblem::InUse);
+}
+
+// The file's folder, made when it is not there yet.
+bool hasFolder(const QString& file)
+{
+    return QDir().mkpath(QFileInfo(file).absolutePath());
+}
+
+// Written whole, never waiting for a FIFO that took the file's place since it
+// was read.
+bool replaceWhole(const QString& file, const QByteArray& bytes)
+{
+    return !writeWholeFile(QFile::encodeName(file).toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                           ReaderWait::Never);
 }
 
 } // namespace
@@ -164,12 +180,11 @@ SettingsStore::SettingsStore(QString iniFilePath)
 
 std::optional<int> SettingsStore::readInteger(const QString& keyPath, const QString& valueName) const
 {
-    if (filePath_.isEmpty() || !mayHoldOurs(filePath_))
+    const std::optional<QByteArray> bytes = filePath_.isEmpty() ? std::nullopt : ownBytes(filePath_);
+    if (!bytes)
         return std::nullopt;
-    const QSettings settings(filePath_, QSettings::IniFormat);
-    // A value comes back as text from the file, or as the number itself when
-    // this process wrote it; a list or a missing value gives no text.
-    const QVariant value = settings.value(settingsKey(keyPath, valueName));
+    // A list or a missing value gives no text.
+    const QVariant value = iniValue(*bytes, settingsKey(keyPath, valueName));
     bool isInteger = false;
     const int number = value.toString().trimmed().toInt(&isInteger);
     return isInteger ? std::optional<int>(number) : std::nullopt;
@@ -180,14 +195,18 @@ std::optional<SettingsProblem> SettingsStore::writeInteger(const QString& keyPat
 {
     if (filePath_.isEmpty())
         return SettingsProblem::NoPlace;
-    if (!mayHoldOurs(filePath_))
+    if (!ownBytes(filePath_))
         return SettingsProblem::NotOurs;
-    if (!lockIsFree(filePath_))
-        return SettingsProblem::InUse;
-    QSettings settings(filePath_, QSettings::IniFormat);
-    settings.setValue(settingsKey(keyPath, valueName), value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (!hasFolder(filePath_))
+        return SettingsProblem::ReadOnly;
+    QLockFile lock(filePath_ + QStringLiteral(".lock"));
+    if (const std::optional<SettingsProblem> problem = takeLock(lock))
+        return problem;
+    const std::optional<QByteArray> bytes = ownBytes(filePath_);
+    if (!bytes)
+        return SettingsProblem::NotOurs;
+    const std::optional<QByteArray> written = iniWithValue(*bytes, settingsKey(keyPath, valueName), value);
+    if (!written || !replaceWhole(filePath_, *written))
         return SettingsProblem::ReadOnly;
     return std::nullopt;
 }
@@ -196,7 +215,7 @@ std::optional<SettingsProblem> SettingsStore::writeProblem() const
 {
     if (filePath_.isEmpty())
         return SettingsProblem::NoPlace;
-    if (!mayHoldOurs(filePath_))
+    if (!ownBytes(filePath_))
         return SettingsProblem::NotOurs;
     if (!mayBeWritten(filePath_))
         return SettingsProblem::ReadOnly;

@@ -25,8 +25,10 @@ enum class SettingsProblem {
 // as INI and would write back only what it made of it, so a comment, free
 // text or another format is neither read nor ever rewritten. The keys and
 // sections of a valid file that this program does not know stay as they
-// are. A lock left by a program that has ended is taken over; one that
-// another program holds is not waited for.
+// are. A write replaces the file whole by writeWholeFile, which keeps its
+// owner, permissions, attributes and links, while holding the toolkit's
+// lock beside it. A lock left by a program that has ended is taken over;
+// one that another program holds is not waited for.
 class SettingsStore {
 public:
     // The user's own store: the INI file Varnadel/Varnadel.ini in the user's

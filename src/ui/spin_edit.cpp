@@ -27,11 +27,6 @@ void SpinEdit::setSpinRange(int minimum, int maximum)
     spinMaximum_ = std::max(minimum, maximum);
 }
 
-void SpinEdit::setSpinMinimum(int minimum)
-{
-    setSpinRange(minimum, std::max(minimum, spinMaximum_));
-}
-
 void SpinEdit::setSpinMaximum(int maximum)
 {
     setSpinRange(std::min(maximum, spinMinimum_), maximum);

@@ -29,7 +29,6 @@ public:
     // The range is kept ordered: a minimum above the maximum, or a maximum
     // below the minimum, moves the other limit along with it.
     void setSpinRange(int minimum, int maximum);
-    void setSpinMinimum(int minimum);
     void setSpinMaximum(int maximum);
     int spinMinimum() const { return spinMinimum_; }
     int spinMaximum() const { return spinMaximum_; }

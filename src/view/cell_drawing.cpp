@@ -153,6 +153,15 @@ CellPlace dayCellPlace(int firstWeekday, int day, int columns, int top, int cell
     return {column * cellWidth, row * cellHeight + top, cellWidth, cellHeight, column};
 }
 
+int cellHeightForLargestMark(const CellStyle& style)
+{
+    // A pixel between the lunar text and the mark, so that their ink never
+    // meets.
+    constexpr int gap = 1;
+    return lunarTextBottom + gap + std::max(officialMarkFont.pixelSize, style.largestOfficialMark) +
+        style.officialMarkInset;
+}
+
 QRect cellInside(const CellPlace& place)
 {
     return {place.x0 + 1, place.y0 + 1, place.width - 1, place.height - 1};

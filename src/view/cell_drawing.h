@@ -56,6 +56,11 @@ inline constexpr CellStyle windowCellStyle{};
 // The cells of a printed sheet.
 inline constexpr CellStyle sheetCellStyle{true, 15, 3};
 
+// The least height of a cell in which 休 and 班 take the largest face of
+// `style` below the lunar text, a pixel apart from it and clear of the
+// bottom line.
+int cellHeightForLargestMark(const CellStyle& style);
+
 // The items of one day cell in drawing order: the filled inside when `fill`
 // is given, the day number, then the stem-branch name, officer and mansion
 // as the options and the year allow, the lunar text, and the mark of an

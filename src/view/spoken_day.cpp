@@ -83,8 +83,8 @@ QString spokenDayName(const MonthPage& page, const MonthCell& cell, std::int32_t
     if (cell.day == today)
         parts << QStringLiteral("今天");
     const DayFacts facts = dayFactsOf({page.year, page.month, cell.day});
-    // Beyond the lunar year table the cell shows no lunar text, and nothing
-    // of it is said either.
+    // Outside 1881-01-30 .. 2060-12-31 the cell shows no lunar text, and
+    // nothing of it is said either.
     if (!cell.lunarText.empty())
         addLunarParts(parts, facts);
     addOfficialDay(parts, cell, facts);

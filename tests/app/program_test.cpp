@@ -1,4 +1,4 @@
-#include "app/global_tables.h"
+#include "app/release_globals.h"
 #include "app/program.h"
 #include "ui/window_state.h"
 #include "engine/date_time_parts.h"
@@ -70,19 +70,15 @@ TEST_F(ProgramTest, LoopEndedAnotherWayStillReleasesOnceAndClosesTheWindow)
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
-TEST_F(ProgramTest, OpensOnTheMonthOfItsClockWithFreshTables)
+TEST_F(ProgramTest, OpensOnTheMonthOfItsClock)
 {
-    state.tables.LunarYearTable.at(1) = "stale";
     state.clock = [] { return makeDateTime(2031, 7, 9, 16, 45); };
-    std::string firstRow;
     onceTheLoopRuns([&] {
-        firstRow = state.tables.LunarYearTable.at(1);
         EXPECT_EQ(state.model.selectedMoment, makeDateTime(2031, 7, 9, 16, 45));
         EXPECT_EQ(state.mainWindow->label1->text(), QStringLiteral("公元2031-07-09 16:45:00"));
         state.mainWindow->close();
     });
     runCountingReleases();
-    EXPECT_EQ(firstRow.substr(0, 8), "18810130");
 }
 
 TEST_F(ProgramTest, WindowOpensWithItsTitleAndTheBundledPage)

@@ -17,14 +17,14 @@ namespace {
 
 struct ClockSheet {
     const char* clock;
-    const char* title; // a one-month sheet's title names its month
+    const char* title; // a one-month sheet's title names its year and month
 };
 
 TEST(SheetClock, AClockOutsideTheRangeOpensOnTheMonthAtItsNearestEnd)
 {
     const std::vector<ClockSheet> cases{
-        {"0099-12-31 12:00:00", "1月日历"},
-        {"10000-06-15 12:00:00", "12月日历"},
+        {"0099-12-31 12:00:00", "100年1月日历"},
+        {"10000-06-15 12:00:00", "9999年12月日历"},
     };
     for (const ClockSheet& clockSheet : cases) {
         QTemporaryDir folder;

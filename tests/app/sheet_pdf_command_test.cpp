@@ -102,7 +102,7 @@ TEST_F(SheetPdfCommandTest, AYearsSheetIsOneA4PageOfTextTitledWithItsYear)
         EXPECT_TRUE(standsOnItsDay(text, 16, QStringLiteral("除夕")));
     }
     EXPECT_EQ(outputEntries(), QStringList{QStringLiteral("year.pdf")});
-    EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << "no template is left behind";
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << "nothing is left behind";
 }
 
 // Each month on an A3 landscape page of its own, headed with its year and
@@ -121,6 +121,30 @@ TEST_F(SheetPdfCommandTest, APagePerMonthGivesTwelvePagesEachHeadedWithItsMonth)
     for (int month = 1; month <= 12; ++month)
         EXPECT_TRUE(pages[month - 1].contains(QStringLiteral("2026年%1月").arg(month))) << month;
     EXPECT_TRUE(standsOnItsDay(pdf::textInDrawingOrder(sheetFile()), 25, QStringLiteral("中秋节")));
+}
+
+// The sheet the print button of a window started now would make, the
+// user's remembered days named in their cells as the window names them.
+TEST_F(SheetPdfCommandTest, ARememberedDayOfTheUsersFolderIsNamedOnItsDay)
+{
+    const QString days = home.filePath(QStringLiteral("data/varnadel/days"));
+    ASSERT_TRUE(QDir().mkpath(days));
+    QFile day(days + QStringLiteral("/3c1d8a52-5f0e-4d7b-9a41-2b6f0c9e7d15.ics"));
+    ASSERT_TRUE(day.open(QIODevice::WriteOnly));
+    day.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Varnadel//remembered days//ZH\r\n"
+              "BEGIN:VEVENT\r\nUID:3c1d8a52-5f0e-4d7b-9a41-2b6f0c9e7d15\r\nDTSTAMP:20261214T013007Z\r\n"
+              "DTSTART;VALUE=DATE:20000914\r\nDTEND;VALUE=DATE:20000915\r\n"
+              "RRULE:RSCALE=GREGORIAN;FREQ=YEARLY;BYMONTHDAY=14;BYMONTH=9;SKIP=BACKWARD\r\n"
+              "SUMMARY:奶奶生日\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    day.close();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    const Finished finished = run({QStringLiteral("--pdf"), sheetFile(), QStringLiteral("--from"),
+                                   QStringLiteral("2026-09")});
+    ASSERT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    EXPECT_EQ(pdf::info(sheetFile(), QStringLiteral("Title")), QStringLiteral("2026年9月日历"));
+    static const QRegularExpression granny(QStringLiteral("\n14[ \n](?:[^\n]*\n){1,5}奶奶生日\n15[ \n]"));
+    const QString text = pdf::textInDrawingOrder(sheetFile());
+    EXPECT_TRUE(granny.match(text).hasMatch()) << text.toStdString();
 }
 
 TEST_F(SheetPdfCommandTest, BadValuesOfEachArgumentExitWithTwoAndOneLine)
@@ -162,8 +186,8 @@ TEST_F(SheetPdfCommandTest, AFileThatCannotBeWrittenExitsWithOneAndLeavesNothing
 
 // Qt's own complaint about the runtime folder it would make in the temporary
 // one must not add a second line to the program's one.
-// The sheet's template is read from the program itself: a run needs no
-// temporary folder, so one that is a file changes nothing.
+// The sheet is made in memory: a run needs no temporary folder, so one that
+// is a file changes nothing.
 TEST_F(SheetPdfCommandTest, ATemporaryFolderThatIsAFileDoesNotStopTheSheet)
 {
     const QString notAFolder = home.filePath(QStringLiteral("not-a-folder"));

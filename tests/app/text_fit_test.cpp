@@ -1,7 +1,6 @@
 // Every text a control can show fits the control, measured in the font in
 // force, at the scale the process runs at (QT_SCALE_FACTOR 1 and 2).
 
-#include "data/calendar_table_builder.h"
 #include "engine/month_page.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_month_name.h"
@@ -209,9 +208,8 @@ TEST_F(TextFitTest, TheSheetTitleFitsItsBand)
     RetainedCanvas canvas;
     canvas.resize(421, 375);
     canvas.setMinimumBackingScale(3);
-    const CalendarTables tables = calendarTables();
     for (const int month : {1, 10, 12}) {
-        const MonthPage page = monthPage(tables, 2024, month, {});
+        const MonthPage page = monthPage(2024, month, {});
         for (const DrawItem& item : canvasHeaderDrawing(sheetPageLayout(canvas.width(), canvas.height()), &page)) {
             const auto* text = std::get_if<TextItem>(&item);
             if (!text || !text->font.bold)

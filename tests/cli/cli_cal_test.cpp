@@ -263,7 +263,7 @@ std::map<int, std::string> lunarTextsByDay(const std::string& text)
     return texts;
 }
 
-// Far from the lunar year table, the terminal's lunar texts come from the
+// Far from the window's lunar years, the terminal's lunar texts come from the
 // calendar service, 春节 on the day it begins a lunar year (none in January
 // 1700: lunar 1700 begins on 19 February).
 TEST(CalText, EveryYearHasItsLunarTexts)

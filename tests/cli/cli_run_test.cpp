@@ -183,9 +183,9 @@ TEST(CliSolar, ConvertsExistingLunarDates)
     EXPECT_EQ(run({"solar", "2033", "11", "29", "leap"}).out, "2034-01-19\n");
 }
 
-// The lunar year table answers for 1881..2060 and the astronomy around it; the
-// answer is the same on both sides of each edge and past 9999-12-31.
-TEST(CliSolar, ConvertsOnBothSidesOfTheLunarYearTable)
+// The answer is the same on both sides of the window's lunar years 1881..2060
+// and past 9999-12-31.
+TEST(CliSolar, ConvertsOnBothSidesOfTheWindowsLunarYears)
 {
     EXPECT_EQ(run({"solar", "1850", "1", "1"}).out, "1850-02-12\n");
     EXPECT_EQ(run({"solar", "1880", "12", "30"}).out, "1881-01-29\n");
@@ -217,8 +217,8 @@ TEST(CliDays, HeaderAndOneLinePerDayWithTheLunarFieldsOfTheService)
     }
 }
 
-// The day before the lunar year table begins has its cell text from the service.
-TEST(CliDays, CellTextBeforeTheTableComesFromTheService)
+// The day before the window's first lunar text has its cell text from the service.
+TEST(CliDays, CellTextBeforeTheWindowsYearsComesFromTheService)
 {
     const std::vector<std::string> lines = linesOf(run({"days", "1881-01-29", "1881-01-30"}).out);
     ASSERT_EQ(lines.size(), 3u);

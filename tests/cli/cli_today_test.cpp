@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TodayCase{"2027-10-01", "2027-10-01|星期五|九月初二|丁未|羊||国庆节|||寒露|7"},
                     // The day before 冬至, the last term of its year.
                     TodayCase{"2024-12-20", "2024-12-20|星期五|冬月二十|甲辰|龙|||||冬至|1"},
-                    // 除夕 and 春节 at both ends of the lunar year table's rows.
+                    // 除夕 and 春节 at both ends of the window's lunar years.
                     TodayCase{"1881-01-29", "1881-01-29|星期六|腊月三十|庚辰|龙||除夕|||立春|5"},
                     TodayCase{"1881-01-30", "1881-01-30|星期日|正月初一|辛巳|蛇||春节|||立春|4"},
                     TodayCase{"2060-12-31", "2060-12-31|星期五|腊月初九|庚辰|龙|||||小寒|5"},

@@ -5,19 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "core/calendar_tables.h"
-#include "data/mansion_tables.h"
 #include "engine/date_time_parts.h"
 #include "engine/day_mansion.h"
 
 namespace {
-
-class DayMansionTest : public ::testing::Test {
-protected:
-    DayMansionTest() { buildMansionTables(tables); }
-
-    CalendarTables tables;
-};
 
 struct MansionCase {
     std::int32_t year, month, day;
@@ -42,12 +33,12 @@ constexpr std::array mansionCases{
     MansionCase{9999, 12, 31, 16, "娄"},    // 2921939 days on: 20 cycles of 400 years, less a day
 };
 
-class DayMansionOfDate : public DayMansionTest, public ::testing::WithParamInterface<MansionCase> {};
+class DayMansionOfDate : public ::testing::Test, public ::testing::WithParamInterface<MansionCase> {};
 
 TEST_P(DayMansionOfDate, NamesTheMansionAndKeepsItsEntry)
 {
     const MansionCase c = GetParam();
-    const DayMansion mansion = dayMansion(tables, c.year, c.month, c.day);
+    const DayMansion mansion = dayMansion(c.year, c.month, c.day);
     EXPECT_EQ(mansion.name, c.name);
     EXPECT_EQ(mansion.mansionIndex, c.entry);
     EXPECT_EQ(mansionPositionOf(c.year, c.month, c.day), c.entry);
@@ -112,14 +103,14 @@ TEST(MansionPosition, FieldsOutsideTheirRangesAreLimitedToARealDate)
     EXPECT_EQ(mansionPositionOf(1999, 12, 32), 16);    // 1999-12-31
 }
 
-TEST_F(DayMansionTest, FifteenMansionsAreAuspicious)
+TEST(DayMansion, FifteenMansionsAreAuspicious)
 {
     constexpr std::array<std::int32_t, 15> auspicious{2, 3, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21, 24, 26, 27};
     // 2000-01-13 is 角, entry 1; the next 27 days run through the cycle.
     for (std::int32_t entry = 1; entry <= 28; ++entry) {
         const bool listed = std::find(auspicious.begin(), auspicious.end(), entry) != auspicious.end();
         const DateTimeParts date = partsOf(makeDateTime(2000, 1, 13) + entry - 1);
-        const DayMansion mansion = dayMansion(tables, date.year, date.month, date.day);
+        const DayMansion mansion = dayMansion(date.year, date.month, date.day);
         ASSERT_EQ(mansion.mansionIndex, entry);
         EXPECT_EQ(mansion.auspicious, listed) << entry;
     }

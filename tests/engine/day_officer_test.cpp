@@ -4,10 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/calendar_tables.h"
-#include "data/month_branch_table.h"
-#include "data/officer_tables.h"
 #include "engine/date_time_parts.h"
+#include "engine/almanac_tables.h"
 #include "engine/day_officer.h"
 
 namespace {
@@ -18,16 +16,6 @@ std::int32_t indexOf(const std::optional<DayOfficer>& officer)
     return officer ? officer->officerIndex : 0;
 }
 
-class DayOfficerTest : public ::testing::Test {
-protected:
-    DayOfficerTest()
-    {
-        buildMonthBranchTable(tables);
-        buildOfficerTables(tables);
-    }
-
-    CalendarTables tables;
-};
 
 struct OfficerCase {
     std::int32_t year, month, day;
@@ -76,17 +64,17 @@ constexpr std::array officerCases{
     OfficerCase{100, 1, 1, "破", "戊午 in the 子 month"},
 };
 
-class DayOfficerOfDate : public DayOfficerTest, public ::testing::WithParamInterface<OfficerCase> {};
+class DayOfficerOfDate : public ::testing::Test, public ::testing::WithParamInterface<OfficerCase> {};
 
 TEST_P(DayOfficerOfDate, NamesTheOfficerAndKeepsItsEntry)
 {
     const OfficerCase c = GetParam();
-    const std::optional<DayOfficer> officer = dayOfficer(tables, c.year, c.month, c.day);
+    const std::optional<DayOfficer> officer = dayOfficer(c.year, c.month, c.day);
     ASSERT_TRUE(officer);
     EXPECT_EQ(officer->name, c.officer);
     ASSERT_GE(officer->officerIndex, 1);
     ASSERT_LE(officer->officerIndex, 12);
-    EXPECT_EQ(tables.DayOfficerTable.at(officer->officerIndex), officer->name);
+    EXPECT_EQ(officerName(officer->officerIndex), officer->name);
     EXPECT_EQ(officer->auspicious, isAuspiciousOfficer(officer->name));
 }
 
@@ -95,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Almanac, DayOfficerOfDate, ::testing::ValuesIn(officerC
 // Across whole years the officers follow one a day, except that each
 // Gregorian month has exactly one day repeating the day before: the day its
 // month-opening term takes effect (terms fall on the 3rd to the 9th).
-TEST_F(DayOfficerTest, EachMonthRepeatsOneDayAndOtherwiseAdvancesByOne)
+TEST(DayOfficer, EachMonthRepeatsOneDayAndOtherwiseAdvancesByOne)
 {
     for (const std::int32_t year : {1901, 1916, 1947, 2017, 2019, 2024, 2048}) {
-        std::int32_t previous = indexOf(dayOfficer(tables, year - 1, 12, 31));
+        std::int32_t previous = indexOf(dayOfficer(year - 1, 12, 31));
         for (std::int32_t month = 1; month <= 12; ++month) {
             std::int32_t repeats = 0;
             for (std::int32_t day = 1; day <= daysInMonth(year, month); ++day) {
-                const std::int32_t current = indexOf(dayOfficer(tables, year, month, day));
+                const std::int32_t current = indexOf(dayOfficer(year, month, day));
                 if (current == previous) {
                     ++repeats;
                 } else {
@@ -115,35 +103,27 @@ TEST_F(DayOfficerTest, EachMonthRepeatsOneDayAndOtherwiseAdvancesByOne)
     }
 }
 
-TEST_F(DayOfficerTest, EveryDateOfTheRangeGivesAnEntryOfTheTable)
+TEST(DayOfficer, EveryDateOfTheRangeGivesAnEntryOfTheTable)
 {
     const DateTime first = makeDateTime(100, 1, 1);
     const DateTime last = makeDateTime(9999, 12, 31);
     constexpr double step = 3653.0;  // about ten years, so that every month and weekday comes round
     for (DateTime moment = first; moment <= last; moment += step) {
         const DateTimeParts date = partsOf(moment);
-        const std::int32_t index = indexOf(dayOfficer(tables, date.year, date.month, date.day));
+        const std::int32_t index = indexOf(dayOfficer(date.year, date.month, date.day));
         ASSERT_GE(index, 1) << date.year << "-" << date.month << "-" << date.day;
         ASSERT_LE(index, 12) << date.year << "-" << date.month << "-" << date.day;
     }
-    const std::int32_t lastIndex = indexOf(dayOfficer(tables, 9999, 12, 31));
+    const std::int32_t lastIndex = indexOf(dayOfficer(9999, 12, 31));
     EXPECT_GE(lastIndex, 1);
     EXPECT_LE(lastIndex, 12);
 }
 
-TEST_F(DayOfficerTest, FieldsOutsideTheirRangesAreLimitedToARealDate)
+TEST(DayOfficer, FieldsOutsideTheirRangesAreLimitedToARealDate)
 {
-    EXPECT_EQ(indexOf(dayOfficer(tables, 10000, 13, 40)), indexOf(dayOfficer(tables, 9999, 12, 31)));
-    EXPECT_EQ(indexOf(dayOfficer(tables, 2023, 2, 30)), indexOf(dayOfficer(tables, 2023, 2, 28)));
-    EXPECT_EQ(indexOf(dayOfficer(tables, 99, 0, 0)), indexOf(dayOfficer(tables, 100, 1, 1)));
-}
-
-// Without the branch table no pillar ends in a known branch: no officer.
-TEST(DayOfficerWithoutBranches, GivesNoOfficer)
-{
-    CalendarTables tables;
-    buildOfficerTables(tables);
-    EXPECT_FALSE(dayOfficer(tables, 2024, 2, 8));
+    EXPECT_EQ(indexOf(dayOfficer(10000, 13, 40)), indexOf(dayOfficer(9999, 12, 31)));
+    EXPECT_EQ(indexOf(dayOfficer(2023, 2, 30)), indexOf(dayOfficer(2023, 2, 28)));
+    EXPECT_EQ(indexOf(dayOfficer(99, 0, 0)), indexOf(dayOfficer(100, 1, 1)));
 }
 
 TEST(MonthOpeningTerm, JanuaryTakesMinorColdOtherMonthsTheirOddTerm)
@@ -177,14 +157,7 @@ TEST(OfficerPosition, NoOfficerForAPositionOutsideTheTable)
     }
 }
 
-class BranchPillars : public ::testing::Test {
-protected:
-    BranchPillars() { buildMonthBranchTable(tables); }
-
-    CalendarTables tables;
-};
-
-TEST_F(BranchPillars, PositionOfThePillarsLastCharacter)
+TEST(BranchPillars, PositionOfThePillarsLastCharacter)
 {
     struct Case {
         const char* pillar;
@@ -194,26 +167,26 @@ TEST_F(BranchPillars, PositionOfThePillarsLastCharacter)
                                Case{"子", 11},   Case{"", 0},     Case{"午戊", 0},  Case{"午 ", 0},
                                Case{"寅卯x", 0}, Case{"xx", 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(branchPosition(tables.MonthBranchTable, c.pillar), c.position) << c.pillar;
+        EXPECT_EQ(branchPosition(c.pillar), c.position) << c.pillar;
     }
 }
 
-TEST_F(BranchPillars, OfficerOfPillarsOrNoneWhenAPillarEndsInNoBranch)
+TEST(BranchPillars, OfficerOfPillarsOrNoneWhenAPillarEndsInNoBranch)
 {
-    EXPECT_EQ(officerPositionOfPillars(tables.MonthBranchTable, "丙子", "戊午"), 7);
-    EXPECT_EQ(officerPositionOfPillars(tables.MonthBranchTable, "丙寅", "壬寅"), 1);
-    EXPECT_EQ(officerPositionOfPillars(tables.MonthBranchTable, "", "戊午"), std::nullopt);
-    EXPECT_EQ(officerPositionOfPillars(tables.MonthBranchTable, "丙子", "戊"), std::nullopt);
-    EXPECT_EQ(officerPositionOfPillars(tables.MonthBranchTable, "丙子", "午?"), std::nullopt);
+    EXPECT_EQ(officerPositionOfPillars("丙子", "戊午"), 7);
+    EXPECT_EQ(officerPositionOfPillars("丙寅", "壬寅"), 1);
+    EXPECT_EQ(officerPositionOfPillars("", "戊午"), std::nullopt);
+    EXPECT_EQ(officerPositionOfPillars("丙子", "戊"), std::nullopt);
+    EXPECT_EQ(officerPositionOfPillars("丙子", "午?"), std::nullopt);
 }
 
-TEST_F(DayOfficerTest, SixOfficersAreAuspicious)
+TEST(DayOfficer, SixOfficersAreAuspicious)
 {
     constexpr std::array<bool, 12> auspicious{false, true,  false, false, true, true,
                                               false, true,  true,  false, true, false};
     for (std::int32_t entry = 1; entry <= 12; ++entry) {
-        EXPECT_EQ(isAuspiciousOfficer(tables.DayOfficerTable.at(entry)), auspicious.at(entry - 1))
-            << tables.DayOfficerTable.at(entry);
+        EXPECT_EQ(isAuspiciousOfficer(officerName(entry)), auspicious.at(entry - 1))
+            << officerName(entry);
     }
     EXPECT_FALSE(isAuspiciousOfficer(""));
     EXPECT_FALSE(isAuspiciousOfficer("危宿"));

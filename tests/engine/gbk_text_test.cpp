@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/gbk_text.h"
-#include "engine/spaces.h"
 
 namespace {
 
@@ -82,13 +81,6 @@ TEST(GbkText, PartsOfMalformedTextKeepItsBytes)
     EXPECT_EQ(gbkLeft(text, 2), "\xE4");
     EXPECT_EQ(gbkLeft(text, 3), "\xE4" "a");
     EXPECT_EQ(gbkRight(text, 3), "a中");
-}
-
-TEST(Spaces, TextOfNSpaces)
-{
-    EXPECT_EQ(spaces(3), "   ");
-    EXPECT_EQ(spaces(0), "");
-    EXPECT_EQ(spaces(-2), "");
 }
 
 } // namespace

@@ -1,37 +1,47 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "lunar_date_description.h"
-#include "core/calendar_tables.h"
-#include "data/lunar_year_table.h"
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "engine/lunar_cell_text.h"
+#include "engine/lunar_service.h"
 #include "reference_files.h"
 
 namespace {
 
-// The cell of the day last asked for is kept in `cell`; a day outside the
-// table leaves `cell` as it was and gives the empty text.
+// The length of every month of the independent check data, by lunar year,
+// month number and leap flag.
+using MonthLengths = std::map<std::tuple<std::int32_t, std::int32_t, bool>, std::int32_t>;
+
+MonthLengths checkDataMonthLengths()
+{
+    MonthLengths lengths;
+    for (const reference::LunarMonth& month : reference::lunarMonths()) {
+        lengths[{month.lunarYear, month.number, month.isLeap}] = month.days;
+    }
+    return lengths;
+}
+
+// The cell of the day last asked for is kept in `cell`; a day outside
+// 1881-01-30 .. 2060-12-31 leaves `cell` as it was and gives the empty text.
 class LunarCellTextTest : public ::testing::Test {
 protected:
-    LunarCellTextTest() { buildLunarYearTable(tables); }
-
     std::string cellTextOf(std::int32_t year, std::int32_t month, std::int32_t day)
     {
-        const std::optional<LunarCellText> found = lunarCellText(tables.LunarYearTable, year, month, day);
+        const std::optional<LunarCellText> found = lunarCellText(year, month, day);
         if (!found)
             return {};
         cell = *found;
         return cell.cellText;
     }
 
-    CalendarTables tables;
     LunarCellText cell;
 };
 
@@ -91,8 +101,8 @@ TEST_F(LunarCellTextTest, CellFieldsOfOneDay)
     EXPECT_EQ(cell.cellGregorianFestival, "元旦");
 }
 
-// The term of a cell is the term of its own civil day, also in the months
-// where the table's lunar date differs from the astronomical one.
+// The term of a cell is the term of its own civil day, never that of a day
+// beside it.
 TEST_F(LunarCellTextTest, EveryTermOfTheCheckDataIsOnItsOwnDayAndNotBesideIt)
 {
     std::int32_t checked = 0;
@@ -127,14 +137,14 @@ TEST_F(LunarCellTextTest, TermsStayOnTheirDaysInAYearWithALateLeapMonth)
     }
 }
 
-// Gregorian festivals outside the table are not named either (2061-01-01).
-TEST_F(LunarCellTextTest, DaysOutsideTheTableHaveNoCell)
+// Gregorian festivals outside those days are not named either (2061-01-01).
+TEST_F(LunarCellTextTest, DaysOutside1881To2060HaveNoCell)
 {
     for (const auto& [year, month, day] : {std::tuple{1881, 1, 29}, std::tuple{2061, 1, 1},
                                            std::tuple{1800, 5, 1}, std::tuple{9999, 12, 31},
                                            std::tuple{50, 1, 1}, std::tuple{20000, 1, 1}}) {
-        EXPECT_FALSE(lunarCellText(tables.LunarYearTable, year, month, day)) << year << "-" << month << "-" << day;
-        EXPECT_EQ(lunarCellTextOf(tables.LunarYearTable, year, month, day), "");
+        EXPECT_FALSE(lunarCellText(year, month, day)) << year << "-" << month << "-" << day;
+        EXPECT_EQ(lunarCellTextOf(year, month, day), "");
     }
 }
 
@@ -152,32 +162,25 @@ const std::array<const char*, 30> dayNames{
     "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
 };
 
-char monthCode(const CalendarTables& tables, const LunarDate& date)
+bool leapMonthFollows(const MonthLengths& lengths, const LunarDate& date)
 {
-    return tables.LunarYearTable.at(date.year - 1880).at(static_cast<std::size_t>(7 + date.month));
+    return lengths.contains({date.year, date.month, true});
 }
 
-bool leapMonthFollows(const CalendarTables& tables, const LunarDate& date)
+// The length the check data gives the date's month; 0 for a month it does
+// not list, so that a day of such a month fails the checks.
+std::int32_t monthLength(const MonthLengths& lengths, const LunarDate& date)
 {
-    const char code = monthCode(tables, date);
-    return code == '4' || code == '5' || code == '8' || code == '9';
+    const auto found = lengths.find({date.year, date.month, date.isLeap});
+    return found == lengths.end() ? 0 : found->second;
 }
 
-std::int32_t monthLength(const CalendarTables& tables, const LunarDate& date)
+bool followsInTheCheckData(const MonthLengths& lengths, const LunarDate& previous, const LunarDate& next)
 {
-    const char code = monthCode(tables, date);
-    if (date.isLeap) {
-        return code == '5' || code == '9' ? 30 : 29;
-    }
-    return code == '1' || code == '8' || code == '9' ? 30 : 29;
-}
-
-bool followsInTheTable(const CalendarTables& tables, const LunarDate& previous, const LunarDate& next)
-{
-    if (previous.day < monthLength(tables, previous)) {
+    if (previous.day < monthLength(lengths, previous)) {
         return next == LunarDate{previous.year, previous.month, previous.day + 1, previous.isLeap};
     }
-    if (!previous.isLeap && leapMonthFollows(tables, previous)) {
+    if (!previous.isLeap && leapMonthFollows(lengths, previous)) {
         return next == LunarDate{previous.year, previous.month, 1, true};
     }
     if (previous.month == 12) {
@@ -187,26 +190,26 @@ bool followsInTheTable(const CalendarTables& tables, const LunarDate& previous, 
 }
 
 // The last day of 腊月, or of a leap 腊月 where one follows.
-bool endsTheLunarYear(const CalendarTables& tables, const LunarDate& date)
+bool endsTheLunarYear(const MonthLengths& lengths, const LunarDate& date)
 {
-    return date.month == 12 && date.day == monthLength(tables, date) &&
-        (date.isLeap || !leapMonthFollows(tables, date));
+    return date.month == 12 && date.day == monthLength(lengths, date) &&
+        (date.isLeap || !leapMonthFollows(lengths, date));
 }
 
 // The lunar festival of the day: 除夕 on the year's last day, none in a leap
 // month, else the festival of the regular month and day the cell names.
-std::string expectedLunarFestival(const CalendarTables& tables, const LunarCellText& cell)
+std::string expectedLunarFestival(const MonthLengths& lengths, const LunarCellText& cell)
 {
-    if (endsTheLunarYear(tables, cell.cellLunar)) {
+    if (endsTheLunarYear(lengths, cell.cellLunar)) {
         return "除夕";
     }
     return cell.cellLunar.isLeap ? std::string{} : cell.cellLunarFestival;
 }
 
 // What the cell must show by the order of strength, from the cell's fields.
-std::string expectedCellText(const CalendarTables& tables, const LunarCellText& cell)
+std::string expectedCellText(const MonthLengths& lengths, const LunarCellText& cell)
 {
-    const std::string festival = expectedLunarFestival(tables, cell);
+    const std::string festival = expectedLunarFestival(lengths, cell);
     if (!festival.empty()) {
         return festival;
     }
@@ -217,7 +220,7 @@ std::string expectedCellText(const CalendarTables& tables, const LunarCellText& 
         return "闰" + cell.cellLunarMonthName + "月";
     }
     if (cell.cellLunar.day == 1) {
-        return cell.cellLunarMonthName + (monthLength(tables, cell.cellLunar) == 29 ? "月小" : "月大");
+        return cell.cellLunarMonthName + (monthLength(lengths, cell.cellLunar) == 29 ? "月小" : "月大");
     }
     if (!cell.cellGregorianFestival.empty()) {
         return cell.cellGregorianFestival;
@@ -225,8 +228,10 @@ std::string expectedCellText(const CalendarTables& tables, const LunarCellText& 
     return "";
 }
 
-TEST_F(LunarCellTextTest, EveryDayOfTheTableGetsTheNextLunarDay)
+TEST_F(LunarCellTextTest, EveryDayFrom1881To2060GetsTheNextLunarDay)
 {
+    const MonthLengths lengths = checkDataMonthLengths();
+    ASSERT_EQ(lengths.size(), 2226U);
     std::int32_t days = 0;
     LunarDate previous;
     for (std::int32_t year = 1881; year <= 2060; ++year) {
@@ -244,11 +249,11 @@ TEST_F(LunarCellTextTest, EveryDayOfTheTableGetsTheNextLunarDay)
                 if (days == 1) {
                     ASSERT_EQ(lunar, (LunarDate{1881, 1, 1, false}));
                 } else {
-                    ASSERT_TRUE(followsInTheTable(tables, previous, lunar))
+                    ASSERT_TRUE(followsInTheCheckData(lengths, previous, lunar))
                         << where << ": " << describe(previous) << " -> " << describe(lunar);
                 }
-                ASSERT_EQ(cell.cellLunarFestival, expectedLunarFestival(tables, cell)) << where;
-                const std::string special = expectedCellText(tables, cell);
+                ASSERT_EQ(cell.cellLunarFestival, expectedLunarFestival(lengths, cell)) << where;
+                const std::string special = expectedCellText(lengths, cell);
                 if (special.empty()) {
                     ASSERT_EQ(text, dayNames.at(static_cast<std::size_t>(lunar.day - 1))) << where;
                 } else {
@@ -283,14 +288,14 @@ std::vector<LunarMonthRecord> referenceMonths()
     return months;
 }
 
-// The months of the table as the cell conversion finds them, counted day by day.
-std::vector<LunarMonthRecord> monthsOfTheCells(const CalendarTables& tables)
+// The months as the cell conversion finds them, counted day by day.
+std::vector<LunarMonthRecord> monthsOfTheCells()
 {
     std::vector<LunarMonthRecord> months;
     for (std::int32_t year = 1881; year <= 2060; ++year) {
         for (std::int32_t month = 1; month <= 12; ++month) {
             for (std::int32_t day = 1; day <= daysInMonth(year, month); ++day) {
-                const std::optional<LunarCellText> cell = lunarCellText(tables.LunarYearTable, year, month, day);
+                const std::optional<LunarCellText> cell = lunarCellText(year, month, day);
                 if (!cell) {
                     continue;
                 }
@@ -303,7 +308,7 @@ std::vector<LunarMonthRecord> monthsOfTheCells(const CalendarTables& tables)
             }
         }
     }
-    months.pop_back(); // the month of 2060-12-31 runs on past the table's range
+    months.pop_back(); // the month of 2060-12-31 runs on past the cells' last day
     return months;
 }
 
@@ -313,11 +318,71 @@ TEST_F(LunarCellTextTest, MonthsAreTheMonthsOfTheCheckData)
 {
     std::vector<LunarMonthRecord> reference = referenceMonths();
     ASSERT_EQ(reference.size(), 2226U);
-    const std::vector<LunarMonthRecord> cells = monthsOfTheCells(tables);
+    const std::vector<LunarMonthRecord> cells = monthsOfTheCells();
     ASSERT_FALSE(cells.empty());
     std::erase_if(reference, [&](const LunarMonthRecord& m) { return m.firstDay > cells.back().firstDay; });
     EXPECT_EQ(cells, reference);
 }
 
-} // namespace
+struct FarDay {
+    std::int32_t year, month, day;
+    const char* text;
+};
 
+// The terminal's cells beyond 1881-01-30 .. 2060-12-31, each on a rule of its
+// own: a month start, a term, the festivals, a Gregorian festival, a plain
+// day name.
+TEST(EveryYearCellText, DaysBeyond1881To2060)
+{
+    const FarDay cases[] = {
+        {1700, 2, 19, "春节"}, // 康熙三十九年正月初一
+        {1700, 3, 5, "元宵节"},
+        {1700, 3, 21, "二月小"},
+        {1700, 1, 20, "大寒"}, // the term beats 腊月小
+        {2200, 2, 15, "春节"},
+        {2200, 12, 25, "圣诞节"},
+        {1880, 12, 21, "冬至"},
+        {1881, 1, 29, "除夕"}, // the eve of the window's first day
+        {2061, 1, 1, "元旦"},
+        {100, 1, 2, "初六"},
+        {9999, 12, 30, "腊月小"},
+        {9999, 12, 31, "小寒"},
+    };
+    for (const FarDay& c : cases) {
+        EXPECT_EQ(lunarCellTextOf(c.year, c.month, c.day, LunarTextYears::EveryYear), c.text)
+            << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+// 春节 falls on the day the service begins the lunar year, in every century.
+TEST(EveryYearCellText, SpringFestivalOnTheServicesNewYear)
+{
+    for (std::int32_t lunarYear = 100; lunarYear <= 9999; lunarYear += 97) {
+        const DateTimeParts newYear = partsOf(lunarToSolar(lunarYear, 1, 1, false));
+        EXPECT_EQ(lunarCellTextOf(newYear.year, newYear.month, newYear.day, LunarTextYears::EveryYear),
+                  "春节")
+            << lunarYear;
+    }
+}
+
+// On the first and last days of the window's cells the terminal's cells say
+// the same; only the terminal's go on beyond them.
+TEST(EveryYearCellText, TheWindowsTextOnTheWindowsFirstAndLastDays)
+{
+    const FarDay cases[] = {
+        {1881, 1, 29, ""}, {1881, 1, 30, "春节"}, {1881, 1, 31, "初二"},
+        {2060, 12, 30, "腊八节"}, {2060, 12, 31, "初九"}, {2061, 1, 1, ""},
+    };
+    for (const FarDay& c : cases) {
+        const std::string where =
+            std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day);
+        EXPECT_EQ(lunarCellTextOf(c.year, c.month, c.day), c.text) << where;
+        const std::string everyYear = lunarCellTextOf(c.year, c.month, c.day, LunarTextYears::EveryYear);
+        EXPECT_FALSE(everyYear.empty()) << where;
+        if (*c.text != '\0') {
+            EXPECT_EQ(everyYear, c.text) << where;
+        }
+    }
+}
+
+} // namespace

@@ -1,6 +1,5 @@
 #include "model/window_screen.h"
 
-#include "data/calendar_table_builder.h"
 #include "engine/date_time_parts.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 
 namespace {
 
-const CalendarTables tables = calendarTables();
 
 WindowModel openedAt(DateTime now, DisplayOptions options = {}, std::vector<std::string> notices = {})
 {
@@ -28,12 +26,12 @@ TEST(WindowScreen, TheSignLineAndTheMonthNameTheRememberedDays)
     // 2026-09-25 is 八月十五, 中秋节, an official rest day.
     const WindowModel model = update(openedAt(makeDateTime(2026, 9, 25, 9, 0)),
                                      RememberedDaysRead{{lunarDay("妈妈", 8, 15), lunarDay("外婆", 8, 16)}});
-    const WindowScreen screen = screenOf(model, tables);
+    const WindowScreen screen = screenOf(model);
     EXPECT_EQ(screen.detail.panel.signLine, "天秤座  星期五 休 妈妈");
     EXPECT_EQ(screen.detail.rememberedNames, std::vector<std::string>{"妈妈"});
     ASSERT_NE(screen.page.cellOfDay(26), nullptr);
     EXPECT_EQ(screen.page.cellOfDay(26)->rememberedNames, std::vector<std::string>{"外婆"});
-    EXPECT_TRUE(screenOf(openedAt(makeDateTime(2026, 9, 25, 9, 0)), tables).page.cellOfDay(26)->rememberedNames.empty());
+    EXPECT_TRUE(screenOf(openedAt(makeDateTime(2026, 9, 25, 9, 0))).page.cellOfDay(26)->rememberedNames.empty());
 }
 
 // The first screen already shows what the kept options ask for: today's
@@ -42,13 +40,13 @@ TEST(WindowScreen, TheTextPanelHoldsTheNoticesAndTheAdviceFromTheStart)
 {
     const DateTime now = makeDateTime(2024, 2, 10, 10, 30);
     const std::string countdown = "距清明节还有54天\n\n";
-    const std::string about = screenOf(openedAt(now, {}, {"节假日文件有误"}), tables).textPanel;
+    const std::string about = screenOf(openedAt(now, {}, {"节假日文件有误"})).textPanel;
     EXPECT_EQ(about.rfind(countdown + "节假日文件有误\n\n本软件包括", 0), 0u) << about;
 
     const WindowModel officer = openedAt(now, {false, true, false}, {"节假日文件有误"});
-    const std::string advice = screenOf(officer, tables).textPanel;
+    const std::string advice = screenOf(officer).textPanel;
     const WindowModel clicked = update(openedAt(now), OptionSet{DisplayOption::Officer, true});
-    const std::string clickedAdvice = screenOf(clicked, tables).textPanel;
+    const std::string clickedAdvice = screenOf(clicked).textPanel;
     ASSERT_EQ(clickedAdvice.rfind(countdown, 0), 0u) << clickedAdvice;
     EXPECT_EQ(advice, countdown + "节假日文件有误\n\n" + clickedAdvice.substr(countdown.size()))
         << "the advice of a start equals that of the option clicked on";
@@ -63,10 +61,10 @@ TEST(WindowScreen, AWindowLeftOpenAcrossMidnightShowsTheNewDay)
     const DisplayOptions all{true, true, true};
     const WindowModel open = openedAt(makeDateTime(2026, 2, 16, 23, 58), all);
     const WindowModel midnight = update(open, DateChanged{makeDateTime(2026, 2, 17, 0, 0, 1)});
-    EXPECT_EQ(screenOf(midnight, tables), screenOf(openedAt(makeDateTime(2026, 2, 17, 0, 0), all), tables));
+    EXPECT_EQ(screenOf(midnight), screenOf(openedAt(makeDateTime(2026, 2, 17, 0, 0), all)));
 
     const WindowModel chosen = update(open, DayPressed{2026, 2, 3});
-    const WindowScreen later = screenOf(update(chosen, DateChanged{makeDateTime(2026, 2, 17, 0, 0)}), tables);
+    const WindowScreen later = screenOf(update(chosen, DateChanged{makeDateTime(2026, 2, 17, 0, 0)}));
     EXPECT_EQ(later.selectedDay, 3);
     EXPECT_EQ(later.markedToday, 17);
 }
@@ -74,8 +72,8 @@ TEST(WindowScreen, AWindowLeftOpenAcrossMidnightShowsTheNewDay)
 TEST(WindowScreen, TheSolarTermLineTimesTheTermLookedUp)
 {
     const WindowModel model = openedAt(makeDateTime(2024, 2, 10, 10, 30));
-    EXPECT_EQ(screenOf(model, tables).solarTerm.number, 1) << "立春's half-month";
-    const SolarTermLine winter = screenOf(update(model, SolarTermTyped{22}), tables).solarTerm;
+    EXPECT_EQ(screenOf(model).solarTerm.number, 1) << "立春's half-month";
+    const SolarTermLine winter = screenOf(update(model, SolarTermTyped{22})).solarTerm;
     EXPECT_EQ(winter.number, 22);
     EXPECT_EQ(winter.label, "2024-12-21 17:20:35 冬至");
 }
@@ -86,14 +84,14 @@ TEST(WindowScreen, TheSolarTermLineTimesTheTermLookedUp)
 TEST(WindowScreen, TheTextPanelCountsDownToTheNextHolidayAndNamesAnUnannouncedYear)
 {
     const WindowModel september = openedAt(makeDateTime(2026, 9, 20, 9, 0));
-    const std::string text = screenOf(september, tables).textPanel;
+    const std::string text = screenOf(september).textPanel;
     EXPECT_EQ(text.rfind("距中秋节还有5天\n\n本软件包括", 0), 0u) << text;
 
     const WindowModel nextYear = update(september, BoxTyped{EntryField::Year, 2027});
-    EXPECT_EQ(screenOf(nextYear, tables).textPanel.rfind("距中秋节还有5天\n2027年放假安排尚未公布\n\n", 0), 0u)
+    EXPECT_EQ(screenOf(nextYear).textPanel.rfind("距中秋节还有5天\n2027年放假安排尚未公布\n\n", 0), 0u)
         << "the countdown stays today's";
 
-    const std::string greeting = screenOf(update(september, WordmarkPressed{}), tables).textPanel;
+    const std::string greeting = screenOf(update(september, WordmarkPressed{})).textPanel;
     EXPECT_EQ(greeting, "欢迎访问 https://varnadel.example.com");
 }
 

@@ -1,5 +1,4 @@
 #include "app/window_events.h"
-#include "data/calendar_table_builder.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
 #include "panel/window_show.h"
@@ -42,7 +41,6 @@ class DateEntryTest : public ::testing::Test {
 protected:
     DateEntryTest()
     {
-        buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
         bindWindowEvents(state, *window);
         window->show();

@@ -1,6 +1,8 @@
 #include "detail_panel_window.h"
 #include "window_driver.h"
 
+#include "engine/almanac_tables.h"
+
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -47,9 +49,9 @@ TEST_F(DayPressTest, PressesThatPickNoOtherDayChangeNothingOnScreen)
     }
 }
 
-QString tableText(const std::string& text)
+QString tableText(std::string_view text)
 {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 TEST_F(DayPressTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
@@ -62,8 +64,8 @@ TEST_F(DayPressTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
     press(centreOf(22));
     // 2000-01-17 is a 甲戌 day in the 丑 month, whose officer is 收 (entry 10),
     // and lies 16 days after the 胃 day 2000-01-01, in the mansion 心 (entry 5).
-    const QString expected = tableText(state.tables.OfficerAdviceTable.at(10)) + "\n" + QString(28, '=') + "\n" +
-        tableText(state.tables.MansionVerseTable.at(5));
+    const QString expected = tableText(officerAdviceText(10)) + "\n" + QString(28, '=') + "\n" +
+        tableText(mansionVerse(5));
     EXPECT_EQ(panelText(), expected);
     EXPECT_TRUE(panelText().contains(QStringLiteral("\n\n忌"))) << "the 忌 line follows an empty line";
     // The countdown and its empty line come first.
@@ -76,8 +78,8 @@ TEST_F(DayPressTest, TheAdvicePanelShowsTheOfficersAdviceAndTheMansionsVerse)
     press(centreOf(6));
     // 2000-01-01: a 戊午 day in the 子 month (破, entry 7), mansion 胃 (17).
     EXPECT_EQ(panelText(),
-              tableText(state.tables.OfficerAdviceTable.at(7)) + "\n" + QString(28, '=') + "\n" +
-                  tableText(state.tables.MansionVerseTable.at(17)));
+              tableText(officerAdviceText(7)) + "\n" + QString(28, '=') + "\n" +
+                  tableText(mansionVerse(17)));
 
     tick(window->mansionOption);
     EXPECT_EQ(panelText(), QString()) << "with no option the advice of the day goes";
@@ -90,7 +92,7 @@ TEST_F(DayPressTest, KeysBringTheAdviceOfTheDayTheyMoveTo)
     const QString adviceOf16 = panelText();
     WindowDriver(*window).pressKey(Qt::Key_Right);
     EXPECT_EQ(state.model.selectedMoment, makeDateTime(2000, 1, 17, 12));
-    const QString adviceOf17 = tableText(state.tables.OfficerAdviceTable.at(10));
+    const QString adviceOf17 = tableText(officerAdviceText(10));
     EXPECT_TRUE(panelText().startsWith(adviceOf17)) << panelText().toStdString();
     EXPECT_NE(panelText(), adviceOf16);
 }

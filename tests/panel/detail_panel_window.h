@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/window_events.h"
-#include "data/calendar_table_builder.h"
 #include "engine/date_time_parts.h"
 #include "engine/lunar_service.h"
 #include "panel/window_show.h"
@@ -27,13 +26,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << text.toStdString();
 }
 
-// The real window with freshly built tables and its events bound as the
-// program binds them; each test selects a moment and shows it.
+// The real window with its events bound as the program binds them; each
+// test selects a moment and shows it.
 class DetailPanelWindow : public ::testing::Test {
 protected:
     DetailPanelWindow()
     {
-        buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
         bindWindowEvents(state, *window);
         window->show();

@@ -1,5 +1,4 @@
 #include "app/window_events.h"
-#include "data/calendar_table_builder.h"
 #include "engine/date_time_parts.h"
 #include "engine/month_page.h"
 #include "panel/option_boxes.h"
@@ -35,7 +34,6 @@ protected:
     OptionBoxesTest()
     {
         state.settingsFile = settingsPath().toStdString();
-        buildCalendarTables(state);
         window = std::make_unique<MainWindow>(state);
         bindWindowEvents(state, *window);
         window->show();
@@ -119,7 +117,7 @@ TEST_F(OptionBoxesTest, OutsideTheAlmanacYearsTheOptionsAddNoLines)
     click(window->mansionOption);
     EXPECT_TRUE(window->mansionOption->isChecked());
     EXPECT_EQ(highlightedCells(), std::vector<int>{WindowDriver::cellOf(1900, 6, 1)});
-    const MonthCell cell = monthCell(state.tables, 1900, 6, 1, state.model.options);
+    const MonthCell cell = monthCell(1900, 6, 1, state.model.options);
     EXPECT_FALSE(cell.officer || cell.mansion || !cell.pillar.empty()) << "no officer or mansion to draw";
 }
 
@@ -144,7 +142,7 @@ TEST_P(UnusableSettingsTest, OptionsStartOffAndStillApply)
     EXPECT_FALSE(storedDisplayOptions(state.settingsFile).mansion);
     click(window->mansionOption);
     EXPECT_TRUE(window->mansionOption->isChecked());
-    EXPECT_TRUE(monthCell(state.tables, 2024, 3, 1, state.model.options).mansion)
+    EXPECT_TRUE(monthCell(2024, 3, 1, state.model.options).mansion)
         << "the mansions are drawn";
 }
 

@@ -1,4 +1,3 @@
-#include "data/calendar_table_builder.h"
 #include "engine/month_page.h"
 #include "remembered/remembered_month_page.h"
 
@@ -52,7 +51,7 @@ TEST(RememberedMonthPage, NamesTheCellsTheDaysFallOn)
         {"before the first year", 2024, 9, {dayOf("中秋", DayCalendar::lunar, 8, 15, 2025)}, {}},
     };
     for (const Case& c : cases) {
-        const MonthPage page = withRememberedDays(monthPage(calendarTables(), c.year, c.month, {}), c.days);
+        const MonthPage page = withRememberedDays(monthPage(c.year, c.month, {}), c.days);
         EXPECT_EQ(namedCells(page), c.named) << c.what;
     }
 }

@@ -100,16 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MonthSheetLayoutTest, AYearOnA3LandscapeHasItsTextAboutOneAndAHalfTimesItsSizeOnA4Portrait)
 {
-    const double a4 = monthTextScale(monthSheetLayout(a4Portrait.printable, 12, true).months.front());
-    const double a3 = monthTextScale(monthSheetLayout(a3Landscape.printable, 12, true).months.front());
+    const double a4 =
+        monthTextScale(monthSheetLayout(a4Portrait.printable, 12, true).months.front(), monthPageSize);
+    const double a3 =
+        monthTextScale(monthSheetLayout(a3Landscape.printable, 12, true).months.front(), monthPageSize);
     EXPECT_GE(a3 / a4, 1.35);
     EXPECT_LE(a3 / a4, 1.6);
 }
 
 TEST(MonthSheetLayoutTest, TheTextScalesByTheBlocksNarrowerDirection)
 {
-    EXPECT_DOUBLE_EQ(monthTextScale(QRectF(0, 0, 842, 1500)), 2);
-    EXPECT_DOUBLE_EQ(monthTextScale(QRectF(5, 5, 1684, 750)), 2);
+    EXPECT_DOUBLE_EQ(monthTextScale(QRectF(0, 0, 842, 1500), monthPageSize), 2);
+    EXPECT_DOUBLE_EQ(monthTextScale(QRectF(5, 5, 1684, 750), monthPageSize), 2);
+    // A month drawn taller, for the height its rows need, is drawn smaller
+    // in a block whose height is its narrower direction.
+    EXPECT_DOUBLE_EQ(monthTextScale(QRectF(5, 5, 1684, 750), QSizeF(421, 500)), 1.5);
 }
 
 TEST(MonthSheetLayoutTest, NoMonthsOrNoRoomGiveNoBlocks)

@@ -2,9 +2,9 @@
 // back with the poppler tools: how much of the page the months cover, how
 // large their text is, and what a reader finds in them.
 
-#include "data/calendar_table_builder.h"
 #include "pdf_reading.h"
 #include "sheets/month_sheet_layout.h"
+#include "sheets/month_sheet_pages.h"
 #include "sheets/month_sheets.h"
 
 #include <QAction>
@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,44 @@ double wordHeight(const QString& file, int page, const QString& word)
     return wordBox(file, page, word).height();
 }
 
+// The heights of every 休 and 班 on page `page`.
+std::vector<double> officialMarkHeights(const QString& file, int page)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), file, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000))
+        return {};
+    static const QRegularExpression mark(
+        QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">[休班]</word>"));
+    std::vector<double> heights;
+    for (const QRegularExpressionMatch& match : mark.globalMatch(QString::fromUtf8(tool.readAllStandardOutput())))
+        heights.push_back(match.captured(2).toDouble() - match.captured(1).toDouble());
+    return heights;
+}
+
+// A year read back by a viewer as "2 026 年" or "20 26年": its digits, or
+// the digits and 年, torn apart by a space.
+bool hasATornYear(const QString& text)
+{
+    static const QRegularExpression torn(QStringLiteral("\\d[ \\t]+\\d*[ \\t]*年"));
+    return torn.match(text).hasMatch();
+}
+
+// The rows of the sheet's months, its first `months` from January 2026.
+int rowsOfMonthsFrom2026(int months)
+{
+    int rows = 0;
+    for (int month = 1; month <= months; ++month) {
+        MonthPage page;
+        page.year = 2026;
+        page.month = month;
+        rows = std::max(rows, weeksOf(page));
+    }
+    return rows;
+}
+
 SheetRequest requestOf(SheetPaper paper, QPageLayout::Orientation orientation, int months, bool pagePerMonth)
 {
     SheetRequest request;
@@ -99,11 +139,10 @@ protected:
     QString write(const SheetRequest& request)
     {
         const QString file = folder.filePath(QStringLiteral("sheet%1.pdf").arg(++written));
-        EXPECT_EQ(writeMonthSheetPdf(tables, request, QFile::encodeName(file)), SheetOutcome::Printed);
+        EXPECT_EQ(writeMonthSheetPdf(request, QFile::encodeName(file)), SheetOutcome::Printed);
         return file;
     }
 
-    const CalendarTables tables = calendarTables();
     QTemporaryDir folder;
     int written = 0;
 };
@@ -138,14 +177,23 @@ TEST_P(MonthSheetOnPaperTest, FillsThePrintableAreaWithTextAsLargeAsItsCells)
     EXPECT_GE(inkInMillimetres.height(), 0.85 * printable.height());
 
     // January's 15th, drawn in the window's 15-pixel day-number face at the
-    // scale of its block.
-    const bool titled = paperCase.pagePerMonth || paperCase.months != 2 && paperCase.months != 6;
-    const MonthSheetLayout layout = monthSheetLayout(printable.size() * pointsPerMillimetre,
-                                                     paperCase.pagePerMonth ? 1 : paperCase.months, titled);
-    const double expected = 15 * monthTextScale(layout.months.front());
+    // scale of its block, which the sheet's tallest month sets.
+    const int months = paperCase.pagePerMonth ? 1 : paperCase.months;
+    const MonthSheetLayout layout = monthSheetLayout(printable.size() * pointsPerMillimetre, months, true);
+    const double expected =
+        15 * monthTextScale(layout.months.front(), monthPageSizeFor(rowsOfMonthsFrom2026(months)));
     const double measured = wordHeight(file, 1, QStringLiteral("15"));
     EXPECT_GE(measured, expected * 0.9);
     EXPECT_LE(measured, expected * 1.4);
+
+    // 休 and 班 (New Year's Day off, Sunday the 4th worked; May's six rows
+    // in the larger sheets) in the day numbers' face, however low the
+    // month's cells.
+    const std::vector<double> marks = officialMarkHeights(file, 1);
+    EXPECT_GE(marks.size(), 4U);
+    for (const double height : marks)
+        EXPECT_NEAR(height, measured, 0.02 * measured);
+    EXPECT_FALSE(hasATornYear(pdf::text(file))) << pdf::text(file).toStdString();
 }
 
 constexpr auto portrait = QPageLayout::Portrait;
@@ -189,6 +237,18 @@ TEST_F(MonthSheetPagesTest, AYearOnA3LandscapeHasDayNumbersAboutOneAndAHalfTimes
     ASSERT_GT(a4, 0);
     EXPECT_GE(a3 / a4, 1.35);
     EXPECT_LE(a3 / a4, 1.65);
+}
+
+// A year on A4 portrait, read at arm's length from a wall: 休 and 班 of
+// every month, May's six rows included, at least 6 points high.
+TEST_F(MonthSheetPagesTest, AYearOnA4PortraitHasOfficialMarksOfAtLeastSixPoints)
+{
+    const QString file = write(requestOf(SheetPaper::A4, portrait, 12, false));
+    const std::vector<double> marks = officialMarkHeights(file, 1);
+    // 2026 has 33 days off and 6 worked weekend days.
+    EXPECT_EQ(marks.size(), 39U);
+    for (const double height : marks)
+        EXPECT_GE(height, 6.0);
 }
 
 TEST_F(MonthSheetPagesTest, APagePerMonthGivesEachMonthAPageHeadedWithItsYearAndMonth)
@@ -239,6 +299,14 @@ TEST_P(MonthSheetOptionsTest, NamesRememberedDaysOnTheirDayAndTheYearAndMonthRea
         EXPECT_TRUE(pages[month - 1].contains(QStringLiteral("2026年")));
         EXPECT_TRUE(pages[month - 1].contains(QStringLiteral("2026年%1月").arg(month)));
     }
+    // As a viewer searches it, with the layout's spacing: the page's
+    // heading and its title band each name the year whole.
+    const QStringList plainPages = pdf::text(file).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(plainPages.size(), 12);
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_GE(plainPages[month - 1].count(QStringLiteral("2026年")), 2) << month;
+        EXPECT_FALSE(hasATornYear(plainPages[month - 1])) << plainPages[month - 1].toStdString();
+    }
     // The name follows its day's number (with the stem-branch name, if
     // shown) and texts, before the next day's.
     static const QRegularExpression granny(QStringLiteral("\n14[ \n](?:[^\n]*\n){1,5}奶奶生日\n15[ \n]"));
@@ -278,7 +346,7 @@ TEST_F(MonthSheetPagesTest, ThePreviewOffersAPagePerMonthAndShowsItsPages)
         preview->reject();
     });
     watcher.start(10);
-    EXPECT_EQ(previewMonthSheet(tables, requestOf(SheetPaper::A4, landscape, 12, false), nullptr),
+    EXPECT_EQ(previewMonthSheet(requestOf(SheetPaper::A4, landscape, 12, false), nullptr),
               SheetOutcome::NotPrinted);
     EXPECT_TRUE(offered);
     EXPECT_EQ(pageCounts, (std::vector<int>{1, 12}));

@@ -64,8 +64,8 @@ std::vector<PrintedMonth> printedMonths(const QString& text)
 
 struct SheetSize {
     int months;
+    // The sheet's printed title, which also names the document.
     const char* title;
-    const char* documentName;
     std::vector<Month> pages;
 };
 
@@ -75,7 +75,8 @@ void PrintTo(const SheetSize& size, std::ostream* out)
 }
 
 // The sheets of the window at 20 May 2024, written to PDF files and read
-// back: one page named as the sheet, its title, and every month with every
+// back: one page named as the sheet, its title naming the years of its
+// months, and every month with every
 // day and its lunar text as text, in the order of the cells.
 class MonthSheetPdfTest : public SheetWindow, public ::testing::WithParamInterface<SheetSize> {
 protected:
@@ -94,7 +95,7 @@ protected:
             const auto [year, month] = months[i];
             EXPECT_EQ(printed[i].month, months[i]) << "page " << i + 1;
             const MonthPage page =
-                withOfficialDays(monthPage(state.tables, year, month, state.model.options));
+                withOfficialDays(monthPage(year, month, state.model.options));
             std::vector<PrintedDay> expected;
             for (std::int32_t day = 1; page.cellOfDay(day) != nullptr; ++day) {
                 const MonthCell& cell = *page.cellOfDay(day);
@@ -114,15 +115,12 @@ TEST_P(MonthSheetPdfTest, GivesOnePageOfTextNamedAsTheSheetWithItsMonthsDaysAndL
 
     EXPECT_EQ(pdf::info(pdfFile(), QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(pdf::info(pdfFile(), QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
-    EXPECT_EQ(pdf::info(pdfFile(), QStringLiteral("Title")), QString::fromUtf8(size.documentName));
+    const QString title = QString::fromUtf8(size.title);
+    EXPECT_EQ(pdf::info(pdfFile(), QStringLiteral("Title")), title);
     EXPECT_EQ(pdf::info(pdfFile(), QStringLiteral("Creator")), QStringLiteral("Varnadel"));
     EXPECT_EQ(pdf::imageCount(pdfFile()), 0) << "the pages are lines and text, not pictures";
-    const QString title = QString::fromUtf8(size.title);
     const QString text = pdf::textInDrawingOrder(pdfFile());
-    if (title.isEmpty())
-        EXPECT_FALSE(text.contains(QStringLiteral("日历")));
-    else
-        EXPECT_TRUE(text.startsWith(title + QLatin1Char('\n'))) << text.left(40).toStdString();
+    EXPECT_TRUE(text.startsWith(title + QLatin1Char('\n'))) << text.left(40).toStdString();
     EXPECT_EQ(window->yearBox->text(), QStringLiteral("2024"));
     EXPECT_EQ(window->monthBox->text(), QStringLiteral("5"));
     expectDaysOf(size.pages);
@@ -130,15 +128,15 @@ TEST_P(MonthSheetPdfTest, GivesOnePageOfTextNamedAsTheSheetWithItsMonthsDaysAndL
 
 INSTANTIATE_TEST_SUITE_P(
     SheetSizes, MonthSheetPdfTest,
-    ::testing::Values(SheetSize{1, "5月日历", "5月日历", monthsFrom(2024, 5, 1)},
-                      SheetSize{2, "", "2个月日历", monthsFrom(2024, 5, 2)},
-                      SheetSize{4, "", "4个月日历", monthsFrom(2024, 5, 4)},
-                      SheetSize{6, "", "6个月日历", monthsFrom(2024, 5, 6)},
-                      SheetSize{8, "8个月日历", "8个月日历", monthsFrom(2024, 5, 8)},
+    ::testing::Values(SheetSize{1, "2024年5月日历", monthsFrom(2024, 5, 1)},
+                      SheetSize{2, "2024年5月—6月日历", monthsFrom(2024, 5, 2)},
+                      SheetSize{4, "2024年5月—8月日历", monthsFrom(2024, 5, 4)},
+                      SheetSize{6, "2024年5月—10月日历", monthsFrom(2024, 5, 6)},
+                      SheetSize{8, "2024年5月—12月日历", monthsFrom(2024, 5, 8)},
                       // May 2024 to February 2025.
-                      SheetSize{10, "10个月日历", "10个月日历", monthsFrom(2024, 5, 10)},
+                      SheetSize{10, "2024年5月—2025年2月日历", monthsFrom(2024, 5, 10)},
                       // The year of the year box, whatever the month box shows.
-                      SheetSize{12, "2024年日历", "2024年日历", monthsFrom(2024, 1, 12)}),
+                      SheetSize{12, "2024年日历", monthsFrom(2024, 1, 12)}),
     [](const ::testing::TestParamInfo<SheetSize>& info) {
         return std::to_string(info.param.months) + "Months";
     });
@@ -185,7 +183,7 @@ TEST_F(CalendarEndTest, AYearTheCalendarLacksPrintsNothing)
         SheetRequest request;
         request.firstYear = year;
         request.firstMonth = month;
-        EXPECT_EQ(writeMonthSheetPdf(state.tables, request, QFile::encodeName(pdfFile())),
+        EXPECT_EQ(writeMonthSheetPdf(request, QFile::encodeName(pdfFile())),
                   SheetOutcome::NothingToPrint);
         EXPECT_FALSE(QFile::exists(pdfFile()));
     }
@@ -235,9 +233,9 @@ TEST_F(RememberedDaysSheetTest, ARememberedDayWearsItsMarkAndNameInItsCellAndNot
     request.firstYear = 2024;
     request.firstMonth = 9;
     const QString plainFile = output.filePath(QStringLiteral("plain.pdf"));
-    ASSERT_EQ(writeMonthSheetPdf(state.tables, request, QFile::encodeName(plainFile)), SheetOutcome::Printed);
+    ASSERT_EQ(writeMonthSheetPdf(request, QFile::encodeName(plainFile)), SheetOutcome::Printed);
     request.rememberedDays = {{"uid", "中秋", {DayCalendar::lunar, 8, 15, false, 2000}}};
-    ASSERT_EQ(writeMonthSheetPdf(state.tables, request, QFile::encodeName(pdfFile())), SheetOutcome::Printed);
+    ASSERT_EQ(writeMonthSheetPdf(request, QFile::encodeName(pdfFile())), SheetOutcome::Printed);
 
     const QImage plain = pdf::firstPage(plainFile, 150).convertToFormat(QImage::Format_RGB32);
     const QImage marked = pdf::firstPage(pdfFile(), 150).convertToFormat(QImage::Format_RGB32);

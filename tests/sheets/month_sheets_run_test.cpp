@@ -164,8 +164,8 @@ TEST_F(MonthSheetsRunTest, InLunarInputTheRunLeavesTheLunarBoxesAsTheyAre)
     EXPECT_EQ(state.model.selectedMoment, makeDateTime(2014, 11, 10, 10, 30));
 }
 
-// The template is read from the program's own bytes: nothing is written but
-// the sheet, neither in the current folder nor in the temporary one.
+// The sheet is made in memory: nothing is written but the sheet, neither in
+// the current folder nor in the temporary one.
 TEST_F(MonthSheetsRunTest, NothingButTheSheetIsWritten)
 {
     const QString current = output.filePath(QStringLiteral("current"));
@@ -180,7 +180,7 @@ TEST_F(MonthSheetsRunTest, NothingButTheSheetIsWritten)
     EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
-TEST_F(MonthSheetsRunTest, ThePrintPreviewShowsAnA4PortraitPageWithTheTemplatesMargins)
+TEST_F(MonthSheetsRunTest, ThePrintPreviewShowsAnA4PortraitPageWithTheSheetsMargins)
 {
     start();
     const WindowView before = view();

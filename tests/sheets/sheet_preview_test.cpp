@@ -3,7 +3,6 @@
 // application starts: CTest runs this suite once per scale, each in a
 // process of its own).
 
-#include "data/calendar_table_builder.h"
 #include "pdf_reading.h"
 #include "sheets/month_sheets.h"
 
@@ -111,9 +110,8 @@ protected:
         request.months = 12;
     }
 
-    SheetOutcome preview() { return previewMonthSheet(tables, request, nullptr); }
+    SheetOutcome preview() { return previewMonthSheet(request, nullptr); }
 
-    const CalendarTables tables = calendarTables();
     SheetRequest request;
     QTemporaryDir folder;
 };

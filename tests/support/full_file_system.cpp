@@ -6,21 +6,21 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-FullFileSystem::FullFileSystem(const QByteArray& folder)
+FullFileSystem::FullFileSystem(const char* folder)
     : folder_(folder)
-    , mounted_(::mount("varnadel-test", folder.constData(), "tmpfs", 0, "size=256k") == 0)
+    , mounted_(::mount("varnadel-test", folder, "tmpfs", 0, "size=256k") == 0)
 {
 }
 
 FullFileSystem::~FullFileSystem()
 {
     if (mounted_)
-        ::umount2(folder_.constData(), MNT_DETACH);
+        ::umount2(folder_.c_str(), MNT_DETACH);
 }
 
 bool FullFileSystem::fill() const
 {
-    const int filler = ::open((folder_ + "/filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int filler = ::open((folder_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     const std::string block(4096, 'x');
     bool refused = false;
     for (int written = 0; filler >= 0 && !refused && written < 1024; ++written)

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
 // A small tmpfs (256 KiB) mounted over an existing folder for a test, gone
 // again with the object; mounting needs root.
 class FullFileSystem {
 public:
-    explicit FullFileSystem(const QByteArray& folder);
+    // `folder` is the name's bytes as the system takes them.
+    explicit FullFileSystem(const char* folder);
     FullFileSystem(const FullFileSystem&) = delete;
     FullFileSystem& operator=(const FullFileSystem&) = delete;
     ~FullFileSystem();
@@ -17,6 +18,6 @@ public:
     bool fill() const;
 
 private:
-    QByteArray folder_;
+    std::string folder_;
     bool mounted_ = false;
 };

@@ -1,7 +1,10 @@
 #include "ui/retained_canvas.h"
 
+#include "ui/canvas_primitives.h"
+
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QSignalSpy>
@@ -30,6 +33,12 @@ protected:
     }
 
     QColor pixel(int x, int y) const { return canvas.snapshot(1).pixelColor(x, y); }
+
+    // A rectangle as the month page draws it on the canvas.
+    void drawRectangle(int x1, int y1, int x2, int y2, const QColor& outline, const QColor& inside)
+    {
+        canvas.paint([&](QPainter& painter) { return drawRectangleOn(painter, x1, y1, x2, y2, outline, inside); });
+    }
 
     // True when the pixel is clearly darker than a light background: part of a glyph.
     bool isInk(const QImage& image, int x, int y) const { return image.pixelColor(x, y).lightness() < 128; }
@@ -110,7 +119,6 @@ TEST_F(CanvasTest, StartsCleared)
 TEST_F(CanvasTest, DrawingStateStaysBetweenCalls)
 {
     canvas.setPenColor(red);
-    canvas.setBrushColor(green);
     canvas.setTextColor(blue);
     canvas.setFontPixelSize(20);
     canvas.setFontBold(true);
@@ -119,17 +127,12 @@ TEST_F(CanvasTest, DrawingStateStaysBetweenCalls)
     canvas.drawLine(0, 0, 10, 0);
     canvas.drawText(0, 40, QStringLiteral("国"));
     canvas.clear();
-    canvas.drawRectangle(20, 20, 30, 30);
     canvas.drawLine(0, 5, 10, 5);
 
     EXPECT_EQ(pixel(0, 5), red);
-    EXPECT_EQ(pixel(20, 20), red);
-    EXPECT_EQ(pixel(25, 25), green);
     EXPECT_EQ(canvas.textColor(), blue);
     EXPECT_EQ(canvas.fontPixelSize(), 20);
-    EXPECT_TRUE(canvas.fontBold());
     EXPECT_EQ(canvas.textWidth(QStringLiteral("二〇〇〇年")), boldWidth);
-    EXPECT_EQ(canvas.textHeight(), 20);
 }
 
 TEST_F(CanvasTest, TextWidthFollowsTheCurrentFont)
@@ -138,7 +141,6 @@ TEST_F(CanvasTest, TextWidthFollowsTheCurrentFont)
     canvas.setFontPixelSize(12);
     const int small = canvas.textWidth(text);
     canvas.setFontPixelSize(24);
-    EXPECT_EQ(canvas.textHeight(), 24);
     EXPECT_GT(canvas.textWidth(text), small + small / 2);
     EXPECT_EQ(canvas.textWidth(QString()), 0);
 }
@@ -171,9 +173,7 @@ TEST_F(CanvasTest, ClearOfAnEmptyRectangleClearsNothing)
 
 TEST_F(CanvasTest, RectangleHasPenOutlineAndBrushInsideWithoutItsFarCorner)
 {
-    canvas.setPenColor(red);
-    canvas.setBrushColor(green);
-    canvas.drawRectangle(10, 10, 20, 16);
+    drawRectangle(10, 10, 20, 16, red, green);
 
     EXPECT_EQ(pixel(10, 10), red);
     EXPECT_EQ(pixel(19, 15), red);
@@ -187,9 +187,7 @@ TEST_F(CanvasTest, RectangleHasPenOutlineAndBrushInsideWithoutItsFarCorner)
 
 TEST_F(CanvasTest, RectangleCornersMayBeGivenInAnyOrder)
 {
-    canvas.setPenColor(red);
-    canvas.setBrushColor(green);
-    canvas.drawRectangle(20, 16, 10, 10);
+    drawRectangle(20, 16, 10, 10, red, green);
     EXPECT_EQ(pixel(10, 10), red);
     EXPECT_EQ(pixel(15, 13), green);
     EXPECT_EQ(pixel(20, 16), white);
@@ -197,8 +195,8 @@ TEST_F(CanvasTest, RectangleCornersMayBeGivenInAnyOrder)
 
 TEST_F(CanvasTest, HugeCoordinatesAreHarmless)
 {
+    drawRectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX, red, white);
     canvas.setPenColor(red);
-    canvas.drawRectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
     canvas.drawLine(INT_MIN, 0, INT_MAX, 0);
     canvas.clearRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX);
     canvas.drawText(INT_MAX, INT_MAX, QStringLiteral("国"));
@@ -246,9 +244,7 @@ TEST_F(CanvasTest, LineOfOnePointDrawsThatPixel)
 
 TEST_F(CanvasTest, TextLetsTheBackgroundShowBetweenItsStrokes)
 {
-    canvas.setPenColor(green);
-    canvas.setBrushColor(green);
-    canvas.drawRectangle(0, 0, 120, 80);
+    drawRectangle(0, 0, 120, 80, green, green);
     canvas.setTextColor(Qt::black);
     canvas.setFontPixelSize(24);
     canvas.drawText(20, 20, QStringLiteral("一"));
@@ -341,9 +337,7 @@ TEST_F(CanvasTest, SnapshotOfANonPositiveScaleIsEmpty)
 
 TEST_F(CanvasTest, RaisingTheBackingScaleKeepsWhatIsDrawn)
 {
-    canvas.setPenColor(red);
-    canvas.setBrushColor(red);
-    canvas.drawRectangle(10, 10, 20, 20);
+    drawRectangle(10, 10, 20, 20, red, red);
     canvas.setMinimumBackingScale(3);
     EXPECT_EQ(canvas.backingScale(), 3);
     const QImage image = canvas.snapshot(3);
@@ -355,14 +349,6 @@ TEST_F(CanvasTest, PictureIsStretchedIntoItsRectangle)
 {
     const QRect target(10, 10, 40, 20);
     canvas.drawPicture(target.x(), target.y(), target.width(), target.height(), fourColours());
-    expectQuartersOf(canvas.snapshot(1), target);
-}
-
-TEST_F(CanvasTest, PixmapIsStretchedIntoItsRectangle)
-{
-    const QRect target(5, 30, 60, 40);
-    canvas.drawPicture(target.x(), target.y(), target.width(), target.height(),
-                       QPixmap::fromImage(fourColours()));
     expectQuartersOf(canvas.snapshot(1), target);
 }
 
@@ -463,7 +449,10 @@ TEST_F(CanvasTest, DrawingRepaintsWhatItChangedAndLittleElse)
 {
     const std::vector<DrawingCase> cases{
         {"line", [](RetainedCanvas& c) { c.drawLine(40, 30, 70, 45); }},
-        {"rectangle", [](RetainedCanvas& c) { c.drawRectangle(100, 20, 130, 60); }},
+        {"rectangle",
+         [](RetainedCanvas& c) {
+             c.paint([](QPainter& painter) { return drawRectangleOn(painter, 100, 20, 130, 60, red, green); });
+         }},
         {"text", [](RetainedCanvas& c) { c.drawText(150, 100, QStringLiteral("万年历 Agjy")); }},
         {"picture",
          [](RetainedCanvas& c) {
@@ -473,7 +462,6 @@ TEST_F(CanvasTest, DrawingRepaintsWhatItChangedAndLittleElse)
     };
     canvas.resize(320, 240);
     canvas.setPenColor(red);
-    canvas.setBrushColor(green);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
     RepaintRecorder recorder;
     canvas.installEventFilter(&recorder);

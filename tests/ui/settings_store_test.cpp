@@ -49,6 +49,40 @@ TEST_F(SettingsStoreTest, WrittenIntegersReadBack)
     EXPECT_EQ(reopened.readInteger(keyPath, QStringLiteral("xs")), -7);
 }
 
+// Values of one size written in quick succession: a write made in the same
+// tick as the one before is read back all the same.
+TEST_F(SettingsStoreTest, EveryWriteReadsBackAtOnce)
+{
+    const SettingsStore store(pathOf(QStringLiteral("varnadel.ini")));
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), round % 2), std::nullopt);
+        ASSERT_EQ(store.readInteger(keyPath, QStringLiteral("gz")), round % 2) << "round " << round;
+    }
+}
+
+// The file is replaced whole as the sheets' PDF is: a link to it stays a
+// link, its permissions stay, and nothing else is left beside it.
+TEST_F(SettingsStoreTest, AWriteKeepsTheLinkAndThePermissionsOfTheFile)
+{
+    writeFile(QStringLiteral("kept.ini"), "[other]\ntheme=dark\n");
+    const QByteArray kept = QFile::encodeName(pathOf(QStringLiteral("kept.ini")));
+    const QByteArray link = QFile::encodeName(pathOf(QStringLiteral("varnadel.ini")));
+    ASSERT_EQ(::chmod(kept.constData(), 0600), 0);
+    ASSERT_EQ(::symlink("kept.ini", link.constData()), 0);
+
+    const SettingsStore store(QFile::decodeName(link));
+    ASSERT_EQ(store.writeInteger(keyPath, QStringLiteral("gz"), 1), std::nullopt);
+
+    struct stat status {};
+    ASSERT_EQ(::lstat(link.constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(::stat(kept.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600U);
+    EXPECT_EQ(SettingsStore(QFile::decodeName(kept)).readInteger(keyPath, QStringLiteral("gz")), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("kept.ini"), QStringLiteral("varnadel.ini")}));
+}
+
 TEST_F(SettingsStoreTest, FileLeftByAnEarlierRunReads)
 {
     writeFile(QStringLiteral("earlier.ini"), "[software]\nmicrosoft\\windows\\currentversion\\xs=1\n");

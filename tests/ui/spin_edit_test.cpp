@@ -174,9 +174,6 @@ TEST_F(SpinEditTest, RangeStaysOrdered)
     month.setSpinMaximum(0);
     EXPECT_EQ(month.spinMinimum(), 0);
     EXPECT_EQ(month.spinMaximum(), 0);
-    month.setSpinMinimum(5);
-    EXPECT_EQ(month.spinMinimum(), 5);
-    EXPECT_EQ(month.spinMaximum(), 5);
 }
 
 TEST_F(SpinEditTest, WheelStepsOnceForEveryWholeNotch)

@@ -1,4 +1,3 @@
-#include "data/calendar_table_builder.h"
 #include "data/official_month_page.h"
 #include "engine/month_page.h"
 #include "ui/picture_box.h"
@@ -33,8 +32,7 @@ struct SpokenDay {
 
 MonthPage pageOf(int year, int month, const DisplayOptions& options = {})
 {
-    static const CalendarTables tables = calendarTables();
-    return withOfficialDays(monthPage(tables, year, month, options));
+    return withOfficialDays(monthPage(year, month, options));
 }
 
 TEST(SpokenDay, SaysTheWholeDayAsTheCellAndTheAnnouncementsHaveIt)
@@ -48,7 +46,7 @@ TEST(SpokenDay, SaysTheWholeDayAsTheCellAndTheAnnouncementsHaveIt)
         {2026, 10, 8, {}, 0, "2026年10月8日 星期四 农历八月廿八 寒露"},
         {2026, 10, 1, allLines, 0, "2026年10月1日 星期四 农历八月廿一 国庆节 休 戊申日 闭日 奎宿"},
         {2026, 10, 2, {}, 2, "2026年10月2日 星期五 今天 农历八月廿二 国庆节 休"},
-        // Outside the lunar year table the cell shows no lunar text, nor
+        // Outside 1881-01-30 .. 2060-12-31 the cell shows no lunar text, nor
         // stem-branch names outside 1901..2048.
         {1850, 1, 1, allLines, 0, "1850年1月1日 星期二"},
     };

@@ -1,4 +1,3 @@
-#include "data/calendar_table_builder.h"
 #include "engine/month_page.h"
 #include "view/canvas_header.h"
 
@@ -59,7 +58,7 @@ TEST(CanvasHeader, NormalModeHasTheWeekdayBandAndTheGridInSilver)
 
 TEST(CanvasHeader, WeekdayNamesAreCentredInTheirColumnsWithSundayRedAndSaturdayBlue)
 {
-    const MonthPage june = monthPage(calendarTables(), 2024, 6, {});
+    const MonthPage june = monthPage(2024, 6, {});
     for (const bool sheetMode : {false, true}) {
         const PageLayout layout{421, sheetMode ? 60 : 30, 7, 6, {60, 52}};
         std::vector<TextItem> names = textsOf(canvasHeaderDrawing(layout, sheetMode ? &june : nullptr));
@@ -83,7 +82,7 @@ TEST(CanvasHeader, WeekdayNamesAreCentredInTheirColumnsWithSundayRedAndSaturdayB
 
 TEST(CanvasHeader, SheetModeWritesTheTitleInAnOpenBandAboveTheWeekdays)
 {
-    const MonthPage june = monthPage(calendarTables(), 2024, 6, {});
+    const MonthPage june = monthPage(2024, 6, {});
     const CanvasDrawing drawing = canvasHeaderDrawing(sheetPageLayout(421, 375), &june);
 
     const TextItem title = textsOf(drawing).front();

@@ -250,6 +250,35 @@ TEST(CellDrawing, OfficialMarksTakeTheLowerLeftCornerThatNoOtherTextReaches)
     }
 }
 
+// On a sheet, a cell just as high as cellHeightForLargestMark says takes
+// 休 at its largest face, inside the cell by the style's inset and clear of
+// every other text, a remembered day's name included, whatever the options.
+TEST(CellDrawing, ASheetCellOfTheHeightTheMarkNeedsHoldsItAtItsLargestClearOfTheRest)
+{
+    const int height = cellHeightForLargestMark(sheetCellStyle);
+    const CellPlace place = dayCellPlace(3, 15, 7, 60, 60, height);
+    const QRect inside = cellInside(place).adjusted(sheetCellStyle.officialMarkInset - 1, 0, 0,
+                                                    1 - sheetCellStyle.officialMarkInset);
+    for (int optionBits = 0; optionBits < 8; ++optionBits) {
+        const DisplayOptions options{(optionBits & 1) != 0, (optionBits & 2) != 0, (optionBits & 4) != 0};
+        SCOPED_TRACE(testing::Message() << "options " << optionBits);
+        MonthCell content = contentOf(15, "国庆节");
+        content.officialMark = OfficialMark::Rest;
+        content.rememberedNames = {"妈妈生日"};
+        const CanvasDrawing drawing = cellDrawing(content, place, options, std::nullopt, sheetCellStyle);
+        const std::optional<TextItem> mark = textItem(drawing, QStringLiteral("休"));
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->font.pixelSize, sheetCellStyle.largestOfficialMark);
+        EXPECT_TRUE(inside.contains(QRect(mark->position, QSize(mark->font.pixelSize, mark->font.pixelSize))));
+        for (const DrawItem& item : drawing) {
+            const auto* text = std::get_if<TextItem>(&item);
+            if (text != nullptr && text->text != mark->text) {
+                EXPECT_FALSE(boxOf(*text).intersects(boxOf(*mark))) << text->text.toStdString();
+            }
+        }
+    }
+}
+
 // Every month start and festival a cell can show, a leap month's included,
 // ends left of the officer and mansion column at x0 + 45 (a leap month drops
 // its 大 or 小 for this: 闰二月小, 48 pixels wide, would reach x0 + 51).

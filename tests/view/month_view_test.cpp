@@ -1,4 +1,3 @@
-#include "data/calendar_table_builder.h"
 #include "data/official_month_page.h"
 #include "engine/date_time_parts.h"
 #include "ui/main_window.h"
@@ -24,7 +23,6 @@ class MonthViewTest : public ::testing::Test {
 protected:
     MonthViewTest()
     {
-        state.tables = calendarTables();
         window = std::make_unique<MainWindow>(state);
         canvas = window->dateCanvas;
         window->show();
@@ -34,7 +32,7 @@ protected:
 
     void paint(int year, int month, int selected, int today = 0, DisplayOptions options = {})
     {
-        paintMonthView(*canvas, withOfficialDays(monthPage(state.tables, year, month, options)), selected, today);
+        paintMonthView(*canvas, withOfficialDays(monthPage(year, month, options)), selected, today);
     }
 
     QImage drawn() const { return canvas->snapshot(1.0).convertToFormat(QImage::Format_RGB32); }
