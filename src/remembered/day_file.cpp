@@ -2,6 +2,7 @@
 
 #include "lunarcal/chinese_calendar.h"
 #include "remembered/day_occurrence.h"
+#include "remembered/icalendar_nesting.h"
 #include "remembered/icalendar_parts.h"
 
 #include <array>
@@ -99,6 +100,10 @@ IcalComponent newCalendar()
 // The text's calendar when libical reads all of it; nothing otherwise.
 IcalComponent wholeCalendar(std::string_view text, std::string& problem)
 {
+    if (iCalendarNestingDepth(text) > deepestICalendarNesting) {
+        problem = "its components are nested more than " + std::to_string(deepestICalendarNesting) + " deep";
+        return nullptr;
+    }
     IcalComponent calendar = parsed(text);
     if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT) {
         problem = "not an iCalendar file";

@@ -35,7 +35,8 @@ struct RememberedDay {
 inline constexpr std::int32_t firstRememberedYear = 100;
 inline constexpr std::int32_t lastRememberedYear = 9998;
 
-// Why `name` cannot name a day ("the name is empty"), or nothing when it can:
+// Why `name` cannot name a day ("the name is empty", also for one of spaces
+// alone), or nothing when it can:
 // one line of UTF-8 text without control characters.
 std::optional<std::string> nameProblem(std::string_view name);
 

@@ -136,6 +136,8 @@ TEST_F(RememberCommand, BadInputExits2WithOneLineAndWritesNothing)
         {{"remember", "add", "x", "--lunar", "1"}, "--lunar needs a MONTH and a DAY"},
         {{"remember", "add", "x", "--lunar", "1", "1", "--since", "99"}, "first year 99 is outside"},
         {{"remember", "add", "", "--lunar", "1", "1"}, "the name is empty"},
+        {{"remember", "add", "  ", "--lunar", "1", "1"}, "the name is empty"},
+        {{"remember", "add", "\u3000", "--lunar", "1", "1"}, "the name is empty"},
         {{"remember", "add", "a\nb", "--lunar", "1", "1"}, "control character"},
         {{"remember", "add", "\xff", "--lunar", "1", "1"}, "not UTF-8"},
         {{"remember", "remove", "nothing"}, "no remembered day has the UID 'nothing'"},
@@ -149,6 +151,42 @@ TEST_F(RememberCommand, BadInputExits2WithOneLineAndWritesNothing)
         EXPECT_NE(result.errors.find(bad.message), std::string::npos) << result.errors;
         EXPECT_TRUE(!fs::exists(folder) || fs::is_empty(folder)) << bad.message;
     }
+}
+
+// A folder that is a file, or a link to a synced folder not mounted, is no
+// empty folder: every command that reads the days fails with one line, and
+// none answers as though there were no days.
+TEST_F(RememberCommand, AFolderThatCannotBeReadExits1WithOneLineNamingIt)
+{
+    fs::create_directories(folder.parent_path());
+    const std::vector<std::pair<std::function<void()>, std::string>> folders{
+        {[&] { std::ofstream(folder) << "x"; }, "it is not a folder"},
+        {[&] { fs::create_symlink("/media/none/days", folder); },
+         folder.string() + " is a link to /media/none/days, which does not exist"},
+    };
+    for (const auto& [make, why] : folders) {
+        fs::remove_all(folder);
+        make();
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"remember", "list"}, {"upcoming"}, {"ics", "2024", "--remembered"}, {"remember", "remove", "x"}}) {
+            const ChildResult result = cli(command);
+            EXPECT_EQ(result.exitCode, 1) << command[0] << ' ' << why;
+            EXPECT_EQ(result.output, "") << command[0];
+            EXPECT_EQ(result.errors, "varnadel-cli: cannot read the folder " + folder.string() + ": " + why + "\n");
+        }
+    }
+}
+
+// A FIFO among the day files would hold a reader forever: it is named and
+// passed over.
+TEST_F(RememberCommand, AFifoAmongTheFilesIsNamedAndPassedOver)
+{
+    added({"中秋", "--lunar", "8", "15"});
+    ASSERT_EQ(::mkfifo((folder / "x.ics").c_str(), 0600), 0);
+    const ChildResult result = cli({"remember", "list"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(linesOf(result.output).size(), 1u) << result.output;
+    EXPECT_EQ(result.errors, "varnadel-cli: skipped " + (folder / "x.ics").string() + ": not a regular file\n");
 }
 
 TEST_F(RememberCommand, ACorruptFileIsNamedOnceByEachCommandAndLeftAsItIs)
