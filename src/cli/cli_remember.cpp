@@ -158,7 +158,7 @@ int runList(Arguments arguments, std::ostream& out, std::ostream& err)
         return exitNotWritten;
     const lunarcal::CivilDay today = lunarcal::civilDayOf(todaysDate());
     for (const StoredDay& stored : *days) {
-        const std::optional<lunarcal::CivilDay> next = nextOccurrence(stored.day.rule, today);
+        const std::optional<lunarcal::CivilDay> next = nextOccurrence(stored.day, today);
         out << stored.day.uid << '\t' << stored.day.name << '\t' << ruleColumn(stored.day.rule) << '\t'
             << (next ? dateText(lunarcal::civilDateOf(*next)) : std::string{}) << '\n';
     }

@@ -52,7 +52,7 @@ int runUpcoming(Arguments arguments, std::ostream& out, std::ostream& err)
         const lunarcal::CivilDate date = lunarcal::civilDateOf(occurrence.day);
         const DayFacts facts = dayFactsOf(date);
         out << dateText(date) << '\t' << facts.weekday << '\t' << occurrence.day - today << '\t'
-            << remembered[occurrence.dayIndex].name << '\t' << facts.lunar << '\n';
+            << occurrenceName(remembered, occurrence) << '\t' << facts.lunar << '\n';
     }
     return exitSuccess;
 }
