@@ -311,25 +311,22 @@ TEST_F(RememberCommand, IcsRememberedWritesEachDayOfTheYearsWithAStableUid)
     EXPECT_EQ(first.output.find(uid + "-2026"), std::string::npos);
 }
 
-TEST_F(RememberCommand, Python3IcalendarReadsEveryFileSaveTheLeapMonthOfAnRscaleRule)
+TEST_F(RememberCommand, Python3IcalendarWithDateutilFindsEveryFormOfDayOnItsDays)
 {
     const std::string mother = added({"妈妈生日", "--lunar", "8", "15", "--since", "1960"});
     const std::string leap = added({"闰月", "--lunar", "4", "30", "--leap", "--since", "2020"});
     const std::string leapDay = added({"闰日", "--solar", "2", "29", "--since", "2000"});
     ChildRun run;
-    run.arguments = {"/usr/bin/python3", VARNADEL_PYTHON_READER, folder.string()};
+    run.arguments = {"/usr/bin/python3", VARNADEL_PYTHON_READER, folder.string(), "2027-01-01", "2028-12-31"};
     const ChildResult result = runChild(run);
     ASSERT_EQ(result.exitCode, 0) << result.errors;
-    std::set<std::string> lines;
-    for (const std::string& line : linesOf(result.output))
-        lines.insert(line);
-    // python3-icalendar 4.0.3 knows RSCALE and SKIP but reads a BYMONTH value
-    // as a bare number, so RFC 7529's leap month "4L" is an error to it.
-    const std::set<std::string> expected{
-        mother + "\t妈妈生日\t1960-10-05\tRSCALE=CHINESE;FREQ=YEARLY;BYMONTHDAY=15;BYMONTH=8;SKIP=BACKWARD",
-        leap + "\t闰月\t2020-06-20\terror: Error in recurrence rule: "
-               "RSCALE=CHINESE;FREQ=YEARLY;BYMONTHDAY=30;BYMONTH=4L;SKIP=BACKWARD",
-        leapDay + "\t闰日\t2000-02-29\tRSCALE=GREGORIAN;FREQ=YEARLY;BYMONTHDAY=29;BYMONTH=2;SKIP=BACKWARD"};
+    const std::vector<std::string> lines = linesOf(result.output);
+    // 中秋 2027 and 2028; leap month 4 is missing in both years, so its
+    // day 30 falls on the last day of the regular month 4.
+    std::vector<std::string> expected{mother + "\t2027-09-15\t妈妈生日", mother + "\t2028-10-03\t妈妈生日",
+                                      leap + "\t2027-06-04\t闰月",     leap + "\t2028-05-23\t闰月",
+                                      leapDay + "\t2027-02-28\t闰日",  leapDay + "\t2028-02-29\t闰日"};
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(lines, expected);
 }
 

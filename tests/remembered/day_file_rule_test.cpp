@@ -139,6 +139,10 @@ std::string withoutKeptRule(const DayRule& rule)
 INSTANTIATE_TEST_SUITE_P(
     Files, ForeignFile,
     ::testing::Values(
+        Foreign{"its own rule as a server writes it back, as escaped TEXT",
+                eventOf("DTSTART;VALUE=DATE:20200620\r\nRDATE;VALUE=DATE:20210609\r\n"
+                        "X-VARNADEL-RRULE:RSCALE=CHINESE\\;FREQ=YEARLY\\;BYMONTH=4L\\;BYMONTHDAY=30\\;SKIP=BACKWARD\r\n"),
+                DayRule{DayCalendar::lunar, 4, 30, true, 2020}, ""},
         Foreign{"an older version's lunar rule",
                 eventOf("DTSTART;VALUE=DATE:19600905\r\n"
                         "RRULE:RSCALE=CHINESE;FREQ=YEARLY;BYMONTH=8;BYMONTHDAY=15;SKIP=BACKWARD\r\n"),
