@@ -1,11 +1,12 @@
 """End to end: the folder of remembered days synced by vdirsyncer with a
 Radicale server of its own on 127.0.0.1 (a free port), configured as the
-README says. vdirsyncer's discover makes the collection on the server; the
-server takes every form of day (lunar, leap month, day 30, 02-29,
-Gregorian) whole, and `vdirsyncer sync` exits 0 each way. A day changed on
-the server (renamed, its next occurrence removed by an EXDATE) and a day
-added there reach varnadel-cli at the next sync; a day added and one removed
-in the program reach the server. Usage: caldav_sync_test.py VARNADEL_CLI"""
+README says (its configuration read from the README). vdirsyncer's discover
+makes the collection on the server; the server takes every form of day
+(lunar, leap month, day 30, 02-29, Gregorian) whole, and `vdirsyncer sync`
+exits 0 each way. A day changed on the server (renamed, its next occurrence
+removed by an EXDATE) and a day added there reach varnadel-cli at the next
+sync; a day added and one removed in the program reach the server.
+Usage: caldav_sync_test.py VARNADEL_CLI"""
 
 import base64
 import http.client
@@ -18,6 +19,7 @@ import tempfile
 import time
 
 CLI = sys.argv[1]
+README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
 USER = "family"
 COLLECTION = f"/{USER}/days/"
 
@@ -106,28 +108,28 @@ def cli(environment, *arguments):
     return result.stdout
 
 
+def readme_config():
+    """The vdirsyncer configuration of the README, word for word."""
+    lines = README.read_text().splitlines()
+    begin = lines.index("    [general]")
+    end = next(at for at in range(begin, len(lines)) if lines[at].startswith("    password.fetch"))
+    return "\n".join(line[4:] for line in lines[begin:end + 1]) + "\n"
+
+
 def write_config(root, port):
-    """The README's configuration, with this test's folders and server."""
-    (root / "vdirsyncer.conf").write_text(f"""[general]
-status_path = "{root / "status"}/"
-
-[pair varnadel_days]
-a = "varnadel_local"
-b = "varnadel_server"
-collections = ["days"]
-conflict_resolution = "a wins"
-
-[storage varnadel_local]
-type = "filesystem"
-path = "{root / "data" / "varnadel"}/"
-fileext = ".ics"
-
-[storage varnadel_server]
-type = "caldav"
-url = "http://127.0.0.1:{port}/"
-username = "{USER}"
-password = "any"
-""")
+    """The README's configuration with this test's folders and server in
+    place of the user's."""
+    config = readme_config()
+    for users, tests in (("~/.local/share/vdirsyncer/", f"{root}/vdirsyncer/"),
+                         ("~/.local/share/varnadel/", f"{root}/data/varnadel/"),
+                         ("~/.config/vdirsyncer/password", f"{root}/password"),
+                         ('"https://dav.example.com/"', f'"http://127.0.0.1:{port}/"'),
+                         ('"user"', f'"{USER}"')):
+        if users not in config:
+            fail(f"the README's configuration has no {users}")
+        config = config.replace(users, tests)
+    (root / "vdirsyncer.conf").write_text(config)
+    (root / "password").write_text("any\n")
 
 
 def folder_files(days):
