@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <strings.h>
 
 namespace {
@@ -33,8 +34,8 @@ IcalComponent parsed(std::string_view text)
 }
 
 // The event a recurrence belongs to: the VEVENT without a RECURRENCE-ID (the
-// others move single occurrences, which are kept as they are). Nothing when
-// there is none or more than one.
+// others change single occurrences, as day_file_changes.h reads them).
+// Nothing when there is none or more than one.
 icalcomponent* masterEvent(icalcomponent* calendar)
 {
     icalcomponent* master = nullptr;
@@ -166,6 +167,14 @@ std::optional<std::string> textWithDay(icalcomponent* calendar, const Remembered
     return icalText(calendar);
 }
 
+// The SEQUENCE of the event's next change; another program may have written
+// any number there.
+int nextSequence(icalcomponent* event)
+{
+    const int sequence = icalcomponent_get_sequence(event);
+    return sequence < 0 ? 1 : sequence == std::numeric_limits<int>::max() ? sequence : sequence + 1;
+}
+
 DayFileReading readingProblem(std::string problem)
 {
     return {std::nullopt, std::move(problem)};
@@ -189,7 +198,7 @@ std::optional<std::string> changedDayFileText(const RememberedDay& day, std::tim
     const IcalComponent calendar = wholeCalendar(previous, problem);
     icalcomponent* const master = masterEvent(calendar.get());
     keepChangesOfRule(calendar.get(), master, day.rule, before.day->name, day.name);
-    return textWithDay(calendar.get(), day, stamp, icalcomponent_get_sequence(master) + 1);
+    return textWithDay(calendar.get(), day, stamp, nextSequence(master));
 }
 
 DayFileReading readDayFile(std::string_view text)

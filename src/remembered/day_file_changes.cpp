@@ -1,27 +1,22 @@
 #include "remembered/day_file_changes.h"
 
 #include "remembered/day_occurrence.h"
+#include "remembered/icalendar_parts.h"
 
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
 
 namespace {
 
-lunarcal::CivilDay civilDayOfTime(const icaltimetype& time)
-{
-    return lunarcal::civilDayOf({time.year, time.month, time.day});
-}
-
 // The year of `rule` whose day the time names; nothing for another day or
 // no time at all.
 std::optional<std::int32_t> yearNamed(const DayRule& rule, const icaltimetype& time)
 {
-    if (icaltime_is_null_time(time) || time.year < 1 || time.month < 1 || time.month > 12 || time.day < 1 ||
-        time.day > 31)
+    const std::optional<lunarcal::CivilDay> day = dayNamedBy(time);
+    if (!day)
         return std::nullopt;
-    return ruleYearOf(rule, civilDayOfTime(time));
+    return ruleYearOf(rule, *day);
 }
 
 bool sameText(const char* text, std::string_view other)
@@ -63,9 +58,8 @@ std::optional<OccurrenceChange> changeBy(icalcomponent* override, std::int32_t y
         change.movedTo.reset();
         return change;
     }
-    const icaltimetype start = icalcomponent_get_dtstart(override);
-    if (!icaltime_is_null_time(start) && start.year >= 1)
-        change.movedTo = civilDayOfTime(start);
+    if (const std::optional<lunarcal::CivilDay> start = dayNamedBy(icalcomponent_get_dtstart(override)))
+        change.movedTo = start;
     const char* const summary = icalcomponent_get_summary(override);
     if (summary != nullptr && std::string_view{summary} != name && !nameProblem(summary))
         change.name = summary;

@@ -2,9 +2,9 @@
 
 #include "lunarcal/chinese_calendar.h"
 #include "remembered/day_occurrence.h"
+#include "remembered/icalendar_parts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <set>
 #include <strings.h>
@@ -47,14 +47,6 @@ std::optional<DayCalendar> calendarOf(const icalrecurrencetype& recurrence)
     if (strcasecmp(recurrence.rscale, "CHINESE") == 0)
         return DayCalendar::lunar;
     return std::nullopt;
-}
-
-bool isRealDate(const icaltimetype& time)
-{
-    using namespace std::chrono;
-    return time.year >= 1 &&
-        year_month_day{year{time.year}, month{static_cast<unsigned>(time.month)}, day{static_cast<unsigned>(time.day)}}
-            .ok();
 }
 
 // The rule of `calendar` whose day `first` is in its own first year, as the
@@ -112,11 +104,6 @@ ReadRule ruleOfKeptText(const char* text, lunarcal::CivilDay first)
     return rule;
 }
 
-lunarcal::CivilDay civilDayOfTime(const icaltimetype& time)
-{
-    return lunarcal::civilDayOf({time.year, time.month, time.day});
-}
-
 // DTSTART's day and the days of the RDATEs, soonest first; nothing when an
 // RDATE is a period or no date.
 std::optional<std::vector<lunarcal::CivilDay>> listedDays(icalcomponent* event, lunarcal::CivilDay first)
@@ -124,10 +111,10 @@ std::optional<std::vector<lunarcal::CivilDay>> listedDays(icalcomponent* event, 
     std::vector<lunarcal::CivilDay> days{first};
     for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); property != nullptr;
          property = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-        const icaldatetimeperiodtype value = icalproperty_get_rdate(property);
-        if (icaltime_is_null_time(value.time) || !isRealDate(value.time))
+        const std::optional<lunarcal::CivilDay> day = dayNamedBy(icalproperty_get_rdate(property).time);
+        if (!day)
             return std::nullopt;
-        days.push_back(civilDayOfTime(value.time));
+        days.push_back(*day);
     }
     std::sort(days.begin(), days.end());
     days.erase(std::unique(days.begin(), days.end()), days.end());
@@ -207,19 +194,19 @@ ReadRule readRule(icalcomponent* event)
     if (start == nullptr)
         return ruleProblemOf("its event has no DTSTART");
     const icaltimetype firstTime = icalproperty_get_dtstart(start);
+    const std::optional<lunarcal::CivilDay> first = dayNamedBy(firstTime);
     icalproperty* const kept = keptRuleOf(event);
     icalproperty* const repeat = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     const bool listed = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr;
     if (kept == nullptr && repeat == nullptr && !listed)
         return ruleProblemOf("its event does not repeat (no RRULE or RDATE)");
-    if (!firstTime.is_date || !isRealDate(firstTime))
+    if (!firstTime.is_date || !first)
         return ruleProblemOf("its event is not an all-day event");
-    const lunarcal::CivilDay first = civilDayOfTime(firstTime);
     if (kept != nullptr)
-        return ruleOfKeptText(icalproperty_get_x(kept), first);
+        return ruleOfKeptText(icalproperty_get_x(kept), *first);
     if (repeat == nullptr)
-        return ruleOfListedDays(event, first);
+        return ruleOfListedDays(event, *first);
     if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY) != nullptr)
         return ruleProblemOf("its event has more than one RRULE");
-    return ruleOfRecurrence(icalproperty_get_rrule(repeat), first);
+    return ruleOfRecurrence(icalproperty_get_rrule(repeat), *first);
 }

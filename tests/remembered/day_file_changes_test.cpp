@@ -95,6 +95,9 @@ TEST(DayFileChanges, EachChangeInTheProgramRaisesTheSequence)
     const std::string again = changedDayFileText({"mum", "妈妈生日", midAutumn}, changeStamp, once).value();
     EXPECT_EQ(sequenceOf(again), "2");
     EXPECT_EQ(sequenceOf(changedDayFileText({"mum", "x", midAutumn}, changeStamp, changedOnAPhone("7")).value()), "8");
+    EXPECT_EQ(sequenceOf(changedDayFileText({"mum", "x", midAutumn}, changeStamp, changedOnAPhone("2147483647")).value()),
+              "2147483647")
+        << "never past the largest an integer holds";
 }
 
 TEST(DayFileChanges, ARenameKeepsEveryChangeAndRenamesTheOverridesThatHadTheOldName)
