@@ -8,12 +8,24 @@
 #include <optional>
 #include <system_error>
 
+namespace {
+
+// Files parsed in one turn of the event loop: a few milliseconds, so that a
+// first sync of thousands of days leaves the window answering.
+constexpr std::size_t filesPerSlice = 100;
+
+void takeReading(WindowState& state, DayFolderReading reading)
+{
+    if (reading.days != state.model.rememberedDays || reading.folderProblem != state.model.rememberedDaysProblem)
+        applyEvent(state, RememberedDaysRead{std::move(reading.days), std::move(reading.folderProblem)});
+}
+
+} // namespace
+
 void reloadRememberedDays(WindowState& state)
 {
     const std::optional<std::filesystem::path> folder = rememberedDaysFolder();
-    std::vector<StoredDay> days = folder ? readDayFolder(*folder).days : std::vector<StoredDay>{};
-    if (days != state.model.rememberedDays)
-        applyEvent(state, RememberedDaysRead{std::move(days)});
+    takeReading(state, folder ? state.rememberedDaysReader.read(*folder) : DayFolderReading{});
 }
 
 RememberedDaysWatch::RememberedDaysWatch(WindowState& state, QObject& owner,
@@ -23,16 +35,34 @@ RememberedDaysWatch::RememberedDaysWatch(WindowState& state, QObject& owner,
 {
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &RememberedDaysWatch::reload);
     connect(&check_, &QTimer::timeout, this, &RememberedDaysWatch::reload);
+    connect(&nextSlice_, &QTimer::timeout, this, &RememberedDaysWatch::readSlice);
+    nextSlice_.setSingleShot(true);
     check_.start(checkInterval);
-    reload();
+    // The first screen shows the days: the folder is read whole at once.
+    do
+        reloadRememberedDays(state_);
+    while (watchFolder());
 }
 
 void RememberedDaysWatch::reload()
 {
+    if (!nextSlice_.isActive())
+        nextSlice_.start(0);
+}
+
+void RememberedDaysWatch::readSlice()
+{
+    const std::optional<std::filesystem::path> folder = rememberedDaysFolder();
+    std::optional<DayFolderReading> reading =
+        folder ? state_.rememberedDaysReader.readSome(*folder, filesPerSlice) : DayFolderReading{};
+    if (!reading) {
+        nextSlice_.start(0);
+        return;
+    }
+    takeReading(state_, std::move(*reading));
     // A folder made since the last reading may already hold days.
-    do
-        reloadRememberedDays(state_);
-    while (watchFolder());
+    if (watchFolder())
+        reload();
 }
 
 // The folder and the two above it (varnadel/ and the data folder) as far as

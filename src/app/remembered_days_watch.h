@@ -8,9 +8,10 @@
 
 struct WindowState;
 
-// Reads the remembered days' folder again and, when its days changed, makes
-// the model take them. A file that cannot be read is left out without a word
-// (varnadel-cli names it).
+// Reads the remembered days' folder again and, when its days or its problem
+// changed, makes the model take them. A file that cannot be read is left out
+// without a word (varnadel-cli names it); a folder that cannot be read is
+// said in the text panel.
 void reloadRememberedDays(WindowState& state);
 
 // Keeps the window's remembered days as the folder has them, whoever changed
@@ -27,9 +28,13 @@ public:
 
 private:
     void reload();
+    void readSlice();
     bool watchFolder();
 
     WindowState& state_;
     QFileSystemWatcher watcher_;
     QTimer check_;
+    // A change read in slices: the next slice follows as soon as the event
+    // loop has answered the user.
+    QTimer nextSlice_;
 };

@@ -8,9 +8,13 @@ std::optional<std::filesystem::path> dayFolderOrReport(std::ostream& err)
     return folder;
 }
 
-std::vector<StoredDay> readDaysReporting(const std::filesystem::path& folder, std::ostream& err)
+std::optional<std::vector<StoredDay>> readDaysReporting(const std::filesystem::path& folder, std::ostream& err)
 {
     DayFolderReading reading = readDayFolder(folder);
+    if (reading.folderProblem) {
+        err << "varnadel-cli: " << folderProblemText(*reading.folderProblem) << '\n';
+        return std::nullopt;
+    }
     for (const std::string& problem : reading.problems)
         err << "varnadel-cli: " << problem << '\n';
     return std::move(reading.days);

@@ -14,5 +14,7 @@ inline constexpr int exitNotWritten = 1;
 // home folder.
 std::optional<std::filesystem::path> dayFolderOrReport(std::ostream& err);
 
-// The days of `folder`; one line on `err` for each file skipped.
-std::vector<StoredDay> readDaysReporting(const std::filesystem::path& folder, std::ostream& err);
+// The days of `folder`; one line on `err` for each file skipped. Nothing,
+// after one line on `err`, when the folder cannot be read: no days would be
+// a wrong answer then.
+std::optional<std::vector<StoredDay>> readDaysReporting(const std::filesystem::path& folder, std::ostream& err);

@@ -143,16 +143,19 @@ void noteYearsWithoutOfficialDays(const IcsRequest& request, std::ostream& err)
         << coveredYearsText() << '\n';
 }
 
-// The days of the folder; false, after a line on `err`, without a folder.
+// The days of the folder; false, after a line on `err`, without a folder or
+// with one that cannot be read.
 bool readRememberedDays(std::vector<RememberedDay>& days, std::ostream& err)
 {
     const std::optional<std::filesystem::path> folder = dayFolderOrReport(err);
     if (!folder) {
         return false;
     }
-    for (StoredDay& stored : readDaysReporting(*folder, err)) {
-        days.push_back(std::move(stored.day));
+    const std::optional<std::vector<StoredDay>> stored = readDaysReporting(*folder, err);
+    if (!stored) {
+        return false;
     }
+    days = daysOf(*stored);
     return true;
 }
 

@@ -153,9 +153,12 @@ int runList(Arguments arguments, std::ostream& out, std::ostream& err)
     const std::optional<std::filesystem::path> folder = dayFolderOrReport(err);
     if (!folder)
         return exitNotWritten;
+    const std::optional<std::vector<StoredDay>> days = readDaysReporting(*folder, err);
+    if (!days)
+        return exitNotWritten;
     const lunarcal::CivilDay today = lunarcal::civilDayOf(todaysDate());
-    for (const StoredDay& stored : readDaysReporting(*folder, err)) {
-        const std::optional<lunarcal::CivilDay> next = nextOccurrence(stored.day.rule, today);
+    for (const StoredDay& stored : *days) {
+        const std::optional<lunarcal::CivilDay> next = nextOccurrence(stored.day, today);
         out << stored.day.uid << '\t' << stored.day.name << '\t' << ruleColumn(stored.day.rule) << '\t'
             << (next ? dateText(lunarcal::civilDateOf(*next)) : std::string{}) << '\n';
     }
@@ -169,8 +172,11 @@ int runRemove(Arguments arguments, std::ostream& err)
     const std::optional<std::filesystem::path> folder = dayFolderOrReport(err);
     if (!folder)
         return exitNotWritten;
+    const std::optional<std::vector<StoredDay>> days = readDaysReporting(*folder, err);
+    if (!days)
+        return exitNotWritten;
     bool found = false;
-    for (const StoredDay& stored : readDaysReporting(*folder, err)) {
+    for (const StoredDay& stored : *days) {
         if (stored.day.uid != arguments[0])
             continue;
         found = true;

@@ -11,7 +11,7 @@ std::vector<CalendarEvent> rememberedEventsOfYear(std::span<const RememberedDay>
     for (const Occurrence& occurrence : occurrencesBetween(days, first, last)) {
         const RememberedDay& day = days[occurrence.dayIndex];
         events.push_back({EventKind::rememberedDay, occurrence.day, day.uid + "-" + std::to_string(occurrence.year),
-                          day.name, ruleText(day.rule)});
+                          occurrenceName(days, occurrence), ruleText(day.rule)});
     }
     return events;
 }

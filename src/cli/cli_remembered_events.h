@@ -1,7 +1,7 @@
 #pragma once
 
-// The remembered days as plain all-day events, one per occurrence, for the
-// calendars that do not expand an RSCALE rule themselves.
+// The remembered days as plain all-day events, one per occurrence, for a
+// calendar that imports a file instead of syncing the days' folder.
 
 #include "cli_calendar_events.h"
 #include "remembered/remembered_day.h"

@@ -42,16 +42,17 @@ int runUpcoming(Arguments arguments, std::ostream& out, std::ostream& err)
     const std::optional<std::filesystem::path> folder = dayFolderOrReport(err);
     if (!folder)
         return exitNotWritten;
-    std::vector<RememberedDay> remembered;
-    for (StoredDay& stored : readDaysReporting(*folder, err))
-        remembered.push_back(std::move(stored.day));
+    const std::optional<std::vector<StoredDay>> stored = readDaysReporting(*folder, err);
+    if (!stored)
+        return exitNotWritten;
+    const std::vector<RememberedDay> remembered = daysOf(*stored);
     const lunarcal::CivilDay today = lunarcal::civilDayOf(todaysDate());
     const lunarcal::CivilDay last = std::min(today + *days - 1, lunarcal::civilDayOf({9999, 12, 31}));
     for (const Occurrence& occurrence : occurrencesBetween(remembered, today, last)) {
         const lunarcal::CivilDate date = lunarcal::civilDateOf(occurrence.day);
         const DayFacts facts = dayFactsOf(date);
         out << dateText(date) << '\t' << facts.weekday << '\t' << occurrence.day - today << '\t'
-            << remembered[occurrence.dayIndex].name << '\t' << facts.lunar << '\n';
+            << occurrenceName(remembered, occurrence) << '\t' << facts.lunar << '\n';
     }
     return exitSuccess;
 }

@@ -77,6 +77,7 @@ public:
     {
         WindowModel next = model_;
         next.rememberedDays = read.days;
+        next.rememberedDaysProblem = read.folderProblem;
         return next;
     }
 

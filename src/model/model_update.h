@@ -13,6 +13,7 @@
 #include "remembered/day_folder.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,9 +32,11 @@ struct DateChanged {
     DateTime now = 0;
 };
 
-// The remembered days' folder was read again and holds `days`.
+// The remembered days' folder was read again and holds `days`, or could
+// not be read at all.
 struct RememberedDaysRead {
     std::vector<StoredDay> days;
+    std::optional<FolderProblem> folderProblem;
 };
 
 // A day pressed on the month grid.

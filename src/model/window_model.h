@@ -15,6 +15,7 @@
 #include "remembered/day_folder.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct WindowModel {
     // The user's remembered days as last read from their folder, in the
     // order of their files: the month marks them and the menu changes them.
     std::vector<StoredDay> rememberedDays;
+    // Why the folder could not be read at its last reading; the panel says
+    // it for as long as it lasts, so that missing days are never a surprise.
+    std::optional<FolderProblem> rememberedDaysProblem;
     TextPanelContent textPanel = TextPanelContent::About;
     // When the logo was pressed, for TitleAndMoment.
     DateTime pressedMoment = 0;

@@ -100,6 +100,22 @@ std::string planningLinesOf(const WindowModel& model)
     return lines.empty() ? lines : lines + "\n";
 }
 
+std::string folderNoticeOf(const FolderProblem& problem)
+{
+    const std::string folder = "纪念日文件夹 " + problem.folder.string();
+    const std::string unshown = "，纪念日暂未显示";
+    switch (problem.kind) {
+    case FolderProblem::Kind::unreadable:
+        return folder + " 无法读取（" + problem.systemReason + "）" + unshown;
+    case FolderProblem::Kind::notAFolder:
+        return folder + " 不是文件夹" + unshown;
+    case FolderProblem::Kind::danglingLink:
+        return folder + " 无法读取：链接 " + problem.link.string() + " 指向的 " + problem.target.string() +
+            " 不存在（同步的文件夹未挂载？）" + unshown;
+    }
+    return folder + unshown;
+}
+
 std::string textPanelOf(const WindowModel& model)
 {
     // A picture's text stands alone in the panel.
@@ -108,6 +124,8 @@ std::string textPanelOf(const WindowModel& model)
     std::string text = pictureText ? std::string() : planningLinesOf(model);
     for (const std::string& notice : model.notices)
         text += notice + "\n\n";
+    if (model.rememberedDaysProblem && !pictureText)
+        text += folderNoticeOf(*model.rememberedDaysProblem) + "\n\n";
     return text + contentOf(model);
 }
 

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <limits>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -21,54 +21,64 @@ namespace {
 
 constexpr std::string_view fileExtension = ".ics";
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The file's bytes, or why they could not be read (the system's words).
-std::optional<std::string> readBytes(const fs::path& file, std::string& problem)
-{
-    const std::unique_ptr<std::FILE, FileCloser> input{std::fopen(file.c_str(), "rbe")};
-    if (!input) {
-        problem = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes;
-    std::array<char, 8192> buffer{};
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), input.get())) > 0)
-        bytes.append(buffer.data(), got);
-    if (std::ferror(input.get())) {
-        problem = std::strerror(errno);
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 bool isDayFileName(const fs::path& file)
 {
     const std::string name = file.filename().string();
     return file.extension() == fileExtension && !name.starts_with('.');
 }
 
-std::vector<fs::path> dayFilesOf(const fs::path& folder, std::vector<std::string>& problems)
+// A link on the way to a missing folder that names nothing: the folder is
+// not merely not made yet, it is elsewhere (a synced folder not mounted).
+std::optional<FolderProblem> danglingLinkOnTheWay(const fs::path& folder)
 {
-    std::vector<fs::path> files;
-    std::error_code error;
-    fs::directory_iterator entries{folder, error};
-    if (error) {
-        if (error != std::errc::no_such_file_or_directory)
-            problems.push_back("cannot read the folder " + folder.string() + ": " + error.message());
-        return files;
+    for (fs::path step = folder; !step.empty() && step != step.root_path(); step = step.parent_path()) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(step, error)) || fs::exists(step, error))
+            continue;
+        return FolderProblem{FolderProblem::Kind::danglingLink, folder, {}, step, fs::read_symlink(step, error)};
     }
-    for (const fs::directory_entry& entry : entries) {
-        if (isDayFileName(entry.path()))
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
+    return std::nullopt;
 }
 
+// Why the folder cannot be listed; nothing when it can, or when it does not
+// exist at all (no day was ever kept).
+std::optional<FolderProblem> folderProblemOf(const fs::path& folder)
+{
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return danglingLinkOnTheWay(folder);
+        return FolderProblem{FolderProblem::Kind::unreadable, folder, std::strerror(errno), {}, {}};
+    }
+    if (!S_ISDIR(status.st_mode))
+        return FolderProblem{FolderProblem::Kind::notAFolder, folder, {}, {}, {}};
+    return std::nullopt;
+}
+
+struct DayFileList {
+    std::vector<fs::path> files; // in name order
+    std::optional<FolderProblem> folderProblem;
+};
+
+DayFileList dayFilesOf(const fs::path& folder)
+{
+    DayFileList list;
+    list.folderProblem = folderProblemOf(folder);
+    std::error_code error;
+    if (list.folderProblem || !fs::exists(folder, error))
+        return list;
+    for (fs::directory_iterator entry{folder, error}; !error && entry != fs::directory_iterator{};
+         entry.increment(error)) {
+        if (isDayFileName(entry->path()))
+            list.files.push_back(entry->path());
+    }
+    if (error) {
+        list.files.clear();
+        list.folderProblem = FolderProblem{FolderProblem::Kind::unreadable, folder, error.message(), {}, {}};
+    }
+    std::sort(list.files.begin(), list.files.end());
+    return list;
+}
 
 } // namespace
 
@@ -89,19 +99,49 @@ std::vector<RememberedDay> daysOf(std::span<const StoredDay> stored)
     return days;
 }
 
-DayFolderReading readDayFolder(const fs::path& folder)
+std::optional<DayFolderReading> DayFolderReader::readSome(const fs::path& folder, std::size_t parseBudget)
 {
+    DayFileList list = dayFilesOf(folder);
+    std::map<fs::path, KnownFile> stillThere;
+    bool whole = true;
+    for (const fs::path& file : list.files) {
+        const std::optional<FileIdentity> identity = identityOf(file);
+        auto known = known_.find(file);
+        if (known != known_.end() && identity && known->second.identity == *identity) {
+            stillThere.insert(known_.extract(known));
+            continue;
+        }
+        if (parseBudget == 0) {
+            whole = false;
+            continue;
+        }
+        --parseBudget;
+        const DayFileBytes bytes = readDayFileBytes(file);
+        DayFileReading day = bytes.bytes ? readDayFile(*bytes.bytes) : DayFileReading{std::nullopt, bytes.problem};
+        stillThere[file] = {identity.value_or(FileIdentity{}), std::move(day.day), std::move(day.problem)};
+    }
+    known_ = std::move(stillThere);
+    if (!whole)
+        return std::nullopt;
     DayFolderReading reading;
-    for (const fs::path& file : dayFilesOf(folder, reading.problems)) {
-        std::string problem;
-        const std::optional<std::string> bytes = readBytes(file, problem);
-        const DayFileReading day = bytes ? readDayFile(*bytes) : DayFileReading{std::nullopt, problem};
-        if (day.day)
-            reading.days.push_back({*day.day, file});
+    reading.folderProblem = std::move(list.folderProblem);
+    for (const auto& [file, known] : known_) {
+        if (known.day)
+            reading.days.push_back({*known.day, file});
         else
-            reading.problems.push_back("skipped " + file.string() + ": " + day.problem);
+            reading.problems.push_back("skipped " + file.string() + ": " + known.problem);
     }
     return reading;
+}
+
+DayFolderReading DayFolderReader::read(const fs::path& folder)
+{
+    return *readSome(folder, std::numeric_limits<std::size_t>::max());
+}
+
+DayFolderReading readDayFolder(const fs::path& folder)
+{
+    return DayFolderReader{}.read(folder);
 }
 
 std::vector<RememberedDay> currentRememberedDays()
@@ -127,6 +167,20 @@ std::string newDayUid()
         uid += digits[bits[at] & 0x0F];
     }
     return uid;
+}
+
+std::string folderProblemText(const FolderProblem& problem)
+{
+    const std::string start = "cannot read the folder " + problem.folder.string() + ": ";
+    switch (problem.kind) {
+    case FolderProblem::Kind::unreadable:
+        return start + problem.systemReason;
+    case FolderProblem::Kind::notAFolder:
+        return start + "it is not a folder";
+    case FolderProblem::Kind::danglingLink:
+        return start + problem.link.string() + " is a link to " + problem.target.string() + ", which does not exist";
+    }
+    return start;
 }
 
 std::string storeProblemText(const StoreProblem& problem)
@@ -164,11 +218,10 @@ StoreOutcome addDay(const fs::path& folder, const RememberedDay& day, std::time_
 
 StoreOutcome changeDay(const StoredDay& stored, const RememberedDay& changed, std::time_t stamp)
 {
-    std::string readProblem;
-    const std::optional<std::string> previous = readBytes(stored.file, readProblem);
-    if (!previous)
-        return StoreProblem{StoreFailure::notWritten, stored.file, readProblem};
-    const std::optional<std::string> text = changedDayFileText(changed, stamp, *previous);
+    const DayFileBytes previous = readDayFileBytes(stored.file);
+    if (!previous.bytes)
+        return StoreProblem{StoreFailure::notWritten, stored.file, previous.problem};
+    const std::optional<std::string> text = changedDayFileText(changed, stamp, *previous.bytes);
     if (!text)
         return StoreProblem{StoreFailure::noLongerReadable, stored.file, {}};
     if (WholeFileProblem problem = writeWholeFile(stored.file, *text))

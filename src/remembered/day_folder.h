@@ -10,10 +10,13 @@
 // reading's problems, skipped, and never rewritten or removed: only a day
 // that was read is changed or removed, in its own file.
 
+#include "remembered/day_file_bytes.h"
 #include "remembered/remembered_day.h"
 
 #include <ctime>
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,13 +41,57 @@ std::vector<RememberedDay> daysOf(std::span<const StoredDay> stored);
 // it).
 std::vector<RememberedDay> currentRememberedDays();
 
+// Why the folder itself could not be read. Then there are no days, and that
+// is not an empty folder: the terminal fails and the window says so.
+struct FolderProblem {
+    enum class Kind {
+        unreadable,   // the system's reason says why ("Permission denied")
+        notAFolder,   // a file stands under its name
+        danglingLink, // `link`, on the way to it, names `target`, which does not exist
+    };
+    Kind kind = Kind::unreadable;
+    std::filesystem::path folder;
+    std::string systemReason;
+    std::filesystem::path link;
+    std::filesystem::path target;
+
+    friend bool operator==(const FolderProblem&, const FolderProblem&) = default;
+};
+
+// The problem as one English line naming the folder, as the terminal says it.
+std::string folderProblemText(const FolderProblem& problem);
+
 struct DayFolderReading {
     std::vector<StoredDay> days; // in the order of their file names
     // One line for each file skipped: "skipped /path/x.ics: not an iCalendar file".
     std::vector<std::string> problems;
+    std::optional<FolderProblem> folderProblem;
 };
 
-// The days of the folder; a folder that does not exist holds none.
+// Reads the folder again and again, parsing only the files that changed
+// since its last reading (another inode, size or time): a sync that brings
+// one day to a folder of thousands costs one file's parse.
+class DayFolderReader {
+public:
+    // The folder as it is now; a folder that does not exist holds none.
+    DayFolderReading read(const std::filesystem::path& folder);
+
+    // As read, parsing at most `parseBudget` changed files: nothing while
+    // some changed file is still unparsed, so that a caller can read a large
+    // folder in slices and take the days only when they are whole.
+    std::optional<DayFolderReading> readSome(const std::filesystem::path& folder, std::size_t parseBudget);
+
+private:
+    struct KnownFile {
+        FileIdentity identity;
+        std::optional<RememberedDay> day;
+        std::string problem;
+    };
+
+    std::map<std::filesystem::path, KnownFile> known_;
+};
+
+// A reading with nothing known beforehand.
 DayFolderReading readDayFolder(const std::filesystem::path& folder);
 
 // A new UID, 128 random bits as a UUID ("3f1c…-…"), which also names the file.

@@ -44,6 +44,29 @@ std::pair<std::int32_t, std::int32_t> yearsAround(const DayRule& rule, lunarcal:
     return {std::max(firstYear, rule.firstYear), lastYear};
 }
 
+const OccurrenceChange* changeOf(const RememberedDay& day, std::int32_t year)
+{
+    const auto change = std::find_if(day.changes.begin(), day.changes.end(),
+                                     [year](const OccurrenceChange& change) { return change.year == year; });
+    return change == day.changes.end() ? nullptr : &*change;
+}
+
+void addOccurrences(std::vector<Occurrence>& found, const RememberedDay& day, std::size_t index,
+                    lunarcal::CivilDay first, lunarcal::CivilDay last)
+{
+    const auto [fromYear, toYear] = yearsAround(day.rule, first, last);
+    for (std::int32_t year = fromYear; year <= toYear; ++year) {
+        const std::optional<lunarcal::CivilDay> natural = occurrenceIn(day.rule, year);
+        if (natural && *natural >= first && *natural <= last && changeOf(day, year) == nullptr)
+            found.push_back({*natural, year, index});
+    }
+    // A moved occurrence may come from a year far from the days asked about.
+    for (const OccurrenceChange& change : day.changes) {
+        if (change.movedTo && *change.movedTo >= first && *change.movedTo <= last)
+            found.push_back({*change.movedTo, change.year, index});
+    }
+}
+
 } // namespace
 
 std::optional<lunarcal::CivilDay> occurrenceIn(const DayRule& rule, std::int32_t year)
@@ -53,32 +76,53 @@ std::optional<lunarcal::CivilDay> occurrenceIn(const DayRule& rule, std::int32_t
     return rule.calendar == DayCalendar::lunar ? lunarOccurrence(rule, year) : gregorianOccurrence(rule, year);
 }
 
+std::optional<std::int32_t> ruleYearOf(const DayRule& rule, lunarcal::CivilDay day)
+{
+    std::int32_t year = lunarcal::civilDateOf(day).year;
+    if (rule.calendar == DayCalendar::lunar) {
+        const std::optional<lunarcal::ChineseDate> date = lunarcal::sharedCalendar().dateOfDay(day);
+        if (!date)
+            return std::nullopt;
+        year = date->month.lunarYear;
+    }
+    if (occurrenceIn(rule, year) != day)
+        return std::nullopt;
+    return year;
+}
+
 std::vector<Occurrence> occurrencesBetween(std::span<const RememberedDay> days, lunarcal::CivilDay first,
                                            lunarcal::CivilDay last)
 {
     std::vector<Occurrence> found;
-    for (std::size_t index = 0; index < days.size(); ++index) {
-        const auto [fromYear, toYear] = yearsAround(days[index].rule, first, last);
-        for (std::int32_t year = fromYear; year <= toYear; ++year) {
-            const std::optional<lunarcal::CivilDay> day = occurrenceIn(days[index].rule, year);
-            if (day && *day >= first && *day <= last)
-                found.push_back({*day, year, index});
-        }
-    }
+    for (std::size_t index = 0; index < days.size(); ++index)
+        addOccurrences(found, days[index], index, first, last);
     std::stable_sort(found.begin(), found.end(),
                      [](const Occurrence& a, const Occurrence& b) { return a.day < b.day; });
     return found;
 }
 
-std::optional<lunarcal::CivilDay> nextOccurrence(const DayRule& rule, lunarcal::CivilDay from)
+const std::string& occurrenceName(std::span<const RememberedDay> days, const Occurrence& occurrence)
 {
-    // A day recurs once in each of the rule's years, so one of the three
-    // from the year before `from` on falls on or after it.
-    const std::int32_t firstYear = std::max(lunarcal::civilDateOf(from).year - 1, rule.firstYear);
-    for (std::int32_t year = firstYear; year < firstYear + 3; ++year) {
-        const std::optional<lunarcal::CivilDay> day = occurrenceIn(rule, year);
-        if (day && *day >= from)
-            return day;
+    const RememberedDay& day = days[occurrence.dayIndex];
+    const OccurrenceChange* const change = changeOf(day, occurrence.year);
+    return change != nullptr && !change->name.empty() ? change->name : day.name;
+}
+
+std::optional<lunarcal::CivilDay> nextOccurrence(const RememberedDay& day, lunarcal::CivilDay from)
+{
+    // A day recurs once in each of the rule's years, so the first unchanged
+    // year from the year before `from` on whose day is not past is the next
+    // by the rule; a moved occurrence may come sooner.
+    std::optional<lunarcal::CivilDay> next;
+    for (std::int32_t year = std::max(lunarcal::civilDateOf(from).year - 1, day.rule.firstYear);
+         year <= lastGregorianYear && !next; ++year) {
+        const std::optional<lunarcal::CivilDay> natural = occurrenceIn(day.rule, year);
+        if (natural && *natural >= from && changeOf(day, year) == nullptr)
+            next = natural;
     }
-    return std::nullopt;
+    for (const OccurrenceChange& change : day.changes) {
+        if (change.movedTo && *change.movedTo >= from && (!next || *change.movedTo < *next))
+            next = change.movedTo;
+    }
+    return next;
 }

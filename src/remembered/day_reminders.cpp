@@ -13,7 +13,7 @@ std::string namesOn(std::span<const RememberedDay> days, lunarcal::CivilDay day)
     for (const Occurrence& occurrence : occurrencesBetween(days, day, day)) {
         if (!names.empty())
             names += "、";
-        names += days[occurrence.dayIndex].name;
+        names += occurrenceName(days, occurrence);
     }
     return names;
 }
@@ -52,7 +52,7 @@ std::optional<Reminder> reminderOf(std::span<const RememberedDay> days, lunarcal
         if (!body.empty())
             body += '\n';
         body += whenText(occurrence.day - today) + " " + std::to_string(date.month) + "月" +
-            std::to_string(date.day) + "日 " + day.name + "（" + ruleText(day.rule) + "）";
+            std::to_string(date.day) + "日 " + occurrenceName(days, occurrence) + "（" + ruleText(day.rule) + "）";
     }
     if (body.empty())
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "remembered/icalendar_parts.h"
 
+#include <chrono>
 #include <cstdio>
 
 std::string icalText(icalcomponent* component)
@@ -25,4 +26,14 @@ icalproperty* dateProperty(icalproperty_kind kind, lunarcal::CivilDay day)
 icalproperty* stampProperty(std::time_t stamp)
 {
     return icalproperty_new_dtstamp(icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone()));
+}
+
+std::optional<lunarcal::CivilDay> dayNamedBy(const icaltimetype& time)
+{
+    using namespace std::chrono;
+    const year_month_day date{year{time.year}, month{static_cast<unsigned>(time.month)},
+                              day{static_cast<unsigned>(time.day)}};
+    if (icaltime_is_null_time(time) || time.year < 1 || !date.ok())
+        return std::nullopt;
+    return lunarcal::civilDayOf({time.year, time.month, time.day});
 }

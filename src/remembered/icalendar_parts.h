@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct IcalComponentDeleter {
@@ -27,6 +28,10 @@ std::string icalText(icalcomponent* component);
 // every year 100..9999. libical's time constructors refuse years after 3000,
 // while RFC 5545 dates run to 9999; its value parser takes every year.
 icalproperty* dateProperty(icalproperty_kind kind, lunarcal::CivilDay day);
+
+// The day a DATE or DATE-TIME value names (its own date, in whatever zone it
+// is written); nothing when it names no real date.
+std::optional<lunarcal::CivilDay> dayNamedBy(const icaltimetype& time);
 
 // The current time as a DTSTAMP property.
 icalproperty* stampProperty(std::time_t stamp);

@@ -9,11 +9,27 @@ namespace {
 constexpr std::int32_t longestLunarMonth = 30;
 constexpr std::array<std::int32_t, 12> longestGregorianMonths{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// Spaces, tabs and the ideographic space a Chinese input method types: a
+// name of them alone shows as nothing.
+bool isBlank(std::string_view name)
+{
+    constexpr std::string_view ideographicSpace = "\u3000";
+    while (!name.empty()) {
+        if (name.starts_with(ideographicSpace))
+            name.remove_prefix(ideographicSpace.size());
+        else if (name.front() == ' ' || name.front() == '\t')
+            name.remove_prefix(1);
+        else
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> nameProblem(std::string_view name)
 {
-    if (name.empty())
+    if (isBlank(name))
         return "the name is empty";
     const std::optional<LineTextProblem> problem = lineTextProblem(name);
     if (!problem)

@@ -3,10 +3,13 @@
 // A day the user keeps every year (a birthday, a memorial day): a name and a
 // rule, a lunar or a Gregorian month and day counted from a first year.
 
+#include "lunarcal/civil_day.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class DayCalendar { lunar, gregorian };
 
@@ -22,10 +25,23 @@ struct DayRule {
     friend bool operator==(const DayRule&, const DayRule&) = default;
 };
 
+// One year's occurrence as a calendar on a phone or a server changed it
+// apart from the rule: removed (an EXDATE, or an override that is cancelled)
+// or moved to another day, perhaps under a name of its own (an override: a
+// VEVENT whose RECURRENCE-ID names the rule's day).
+struct OccurrenceChange {
+    std::int32_t year = 0; // the rule's year whose occurrence it changes
+    std::optional<lunarcal::CivilDay> movedTo; // nothing when the occurrence is removed
+    std::string name{}; // the moved occurrence's own name; empty when it keeps the day's
+
+    friend bool operator==(const OccurrenceChange&, const OccurrenceChange&) = default;
+};
+
 struct RememberedDay {
     std::string uid; // the iCalendar UID, which also names the day's file
     std::string name;
     DayRule rule;
+    std::vector<OccurrenceChange> changes{}; // at most one a year, in year order
 
     friend bool operator==(const RememberedDay&, const RememberedDay&) = default;
 };
@@ -35,7 +51,8 @@ struct RememberedDay {
 inline constexpr std::int32_t firstRememberedYear = 100;
 inline constexpr std::int32_t lastRememberedYear = 9998;
 
-// Why `name` cannot name a day ("the name is empty"), or nothing when it can:
+// Why `name` cannot name a day ("the name is empty", also for one of spaces
+// alone), or nothing when it can:
 // one line of UTF-8 text without control characters.
 std::optional<std::string> nameProblem(std::string_view name);
 

@@ -13,7 +13,7 @@ MonthPage withRememberedDays(MonthPage page, std::span<const RememberedDay> days
         const std::int32_t day = lunarcal::civilDateOf(occurrence.day).day;
         for (MonthCell& cell : page.cells) {
             if (cell.day == day)
-                cell.rememberedNames.push_back(days[occurrence.dayIndex].name);
+                cell.rememberedNames.push_back(occurrenceName(days, occurrence));
         }
     }
     return page;

@@ -34,6 +34,10 @@ struct WindowState : AppState {
     // The window's session; only the one update changes it.
     WindowModel model;
 
+    // Reads the remembered days' folder for the window, again after every
+    // change, parsing only what changed.
+    DayFolderReader rememberedDaysReader;
+
     // Those outside the window that follow the model (the tray, the
     // reminders), told after every change of it.
     std::vector<std::function<void(const WindowModel&)>> modelFollowers;

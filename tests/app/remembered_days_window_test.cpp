@@ -468,6 +468,25 @@ TEST_F(RememberedDaysWindowTest, DaysAddedByAnotherProgramShowAfterTheRefresh)
     EXPECT_TRUE(cellMarked(2024, 2, 10));
 }
 
+// A days folder that another program turned into a file is said in the
+// text panel while it lasts; once it is a folder again, its days show and
+// the notice goes.
+TEST_F(RememberedDaysWindowTest, AFolderThatCannotBeReadIsSaidUntilItCanBe)
+{
+    showMonth(2024, 9);
+    const auto panel = [&] { return window->textPanel->toPlainText(); };
+    const QString notice = QStringLiteral("纪念日文件夹 %1 不是文件夹，纪念日暂未显示")
+                               .arg(QString::fromStdString(daysFolder().string()));
+    fs::create_directories(daysFolder().parent_path());
+    std::ofstream(daysFolder()) << "x";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel().contains(notice); }, 5000)) << panel().toStdString();
+
+    fs::remove(daysFolder());
+    ASSERT_FALSE(addDay(daysFolder(), {newDayUid(), "团圆", {DayCalendar::lunar, 8, 15, false, 2000}}, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellMarked(2024, 9, 17); }, 5000)) << "the window did not refresh";
+    EXPECT_FALSE(panel().contains(QStringLiteral("纪念日文件夹"))) << panel().toStdString();
+}
+
 // The keys that open a context menu open the selected day's menu; a
 // right-click on a blank cell opens nothing and selects nothing.
 TEST_F(RememberedDaysWindowTest, TheMenuKeysOpenTheSelectedDaysMenuAndABlankCellNone)

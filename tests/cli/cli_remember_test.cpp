@@ -136,6 +136,8 @@ TEST_F(RememberCommand, BadInputExits2WithOneLineAndWritesNothing)
         {{"remember", "add", "x", "--lunar", "1"}, "--lunar needs a MONTH and a DAY"},
         {{"remember", "add", "x", "--lunar", "1", "1", "--since", "99"}, "first year 99 is outside"},
         {{"remember", "add", "", "--lunar", "1", "1"}, "the name is empty"},
+        {{"remember", "add", "  ", "--lunar", "1", "1"}, "the name is empty"},
+        {{"remember", "add", "\u3000", "--lunar", "1", "1"}, "the name is empty"},
         {{"remember", "add", "a\nb", "--lunar", "1", "1"}, "control character"},
         {{"remember", "add", "\xff", "--lunar", "1", "1"}, "not UTF-8"},
         {{"remember", "remove", "nothing"}, "no remembered day has the UID 'nothing'"},
@@ -149,6 +151,42 @@ TEST_F(RememberCommand, BadInputExits2WithOneLineAndWritesNothing)
         EXPECT_NE(result.errors.find(bad.message), std::string::npos) << result.errors;
         EXPECT_TRUE(!fs::exists(folder) || fs::is_empty(folder)) << bad.message;
     }
+}
+
+// A folder that is a file, or a link to a synced folder not mounted, is no
+// empty folder: every command that reads the days fails with one line, and
+// none answers as though there were no days.
+TEST_F(RememberCommand, AFolderThatCannotBeReadExits1WithOneLineNamingIt)
+{
+    fs::create_directories(folder.parent_path());
+    const std::vector<std::pair<std::function<void()>, std::string>> folders{
+        {[&] { std::ofstream(folder) << "x"; }, "it is not a folder"},
+        {[&] { fs::create_symlink("/media/none/days", folder); },
+         folder.string() + " is a link to /media/none/days, which does not exist"},
+    };
+    for (const auto& [make, why] : folders) {
+        fs::remove_all(folder);
+        make();
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"remember", "list"}, {"upcoming"}, {"ics", "2024", "--remembered"}, {"remember", "remove", "x"}}) {
+            const ChildResult result = cli(command);
+            EXPECT_EQ(result.exitCode, 1) << command[0] << ' ' << why;
+            EXPECT_EQ(result.output, "") << command[0];
+            EXPECT_EQ(result.errors, "varnadel-cli: cannot read the folder " + folder.string() + ": " + why + "\n");
+        }
+    }
+}
+
+// A FIFO among the day files would hold a reader forever: it is named and
+// passed over.
+TEST_F(RememberCommand, AFifoAmongTheFilesIsNamedAndPassedOver)
+{
+    added({"中秋", "--lunar", "8", "15"});
+    ASSERT_EQ(::mkfifo((folder / "x.ics").c_str(), 0600), 0);
+    const ChildResult result = cli({"remember", "list"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(linesOf(result.output).size(), 1u) << result.output;
+    EXPECT_EQ(result.errors, "varnadel-cli: skipped " + (folder / "x.ics").string() + ": not a regular file\n");
 }
 
 TEST_F(RememberCommand, ACorruptFileIsNamedOnceByEachCommandAndLeftAsItIs)
@@ -273,25 +311,22 @@ TEST_F(RememberCommand, IcsRememberedWritesEachDayOfTheYearsWithAStableUid)
     EXPECT_EQ(first.output.find(uid + "-2026"), std::string::npos);
 }
 
-TEST_F(RememberCommand, Python3IcalendarReadsEveryFileSaveTheLeapMonthOfAnRscaleRule)
+TEST_F(RememberCommand, Python3IcalendarWithDateutilFindsEveryFormOfDayOnItsDays)
 {
     const std::string mother = added({"妈妈生日", "--lunar", "8", "15", "--since", "1960"});
     const std::string leap = added({"闰月", "--lunar", "4", "30", "--leap", "--since", "2020"});
     const std::string leapDay = added({"闰日", "--solar", "2", "29", "--since", "2000"});
     ChildRun run;
-    run.arguments = {"/usr/bin/python3", VARNADEL_PYTHON_READER, folder.string()};
+    run.arguments = {"/usr/bin/python3", VARNADEL_PYTHON_READER, folder.string(), "2027-01-01", "2028-12-31"};
     const ChildResult result = runChild(run);
     ASSERT_EQ(result.exitCode, 0) << result.errors;
-    std::set<std::string> lines;
-    for (const std::string& line : linesOf(result.output))
-        lines.insert(line);
-    // python3-icalendar 4.0.3 knows RSCALE and SKIP but reads a BYMONTH value
-    // as a bare number, so RFC 7529's leap month "4L" is an error to it.
-    const std::set<std::string> expected{
-        mother + "\t妈妈生日\t1960-10-05\tRSCALE=CHINESE;FREQ=YEARLY;BYMONTHDAY=15;BYMONTH=8;SKIP=BACKWARD",
-        leap + "\t闰月\t2020-06-20\terror: Error in recurrence rule: "
-               "RSCALE=CHINESE;FREQ=YEARLY;BYMONTHDAY=30;BYMONTH=4L;SKIP=BACKWARD",
-        leapDay + "\t闰日\t2000-02-29\tRSCALE=GREGORIAN;FREQ=YEARLY;BYMONTHDAY=29;BYMONTH=2;SKIP=BACKWARD"};
+    const std::vector<std::string> lines = linesOf(result.output);
+    // 中秋 2027 and 2028; leap month 4 is missing in both years, so its
+    // day 30 falls on the last day of the regular month 4.
+    std::vector<std::string> expected{mother + "\t2027-09-15\t妈妈生日", mother + "\t2028-10-03\t妈妈生日",
+                                      leap + "\t2027-06-04\t闰月",     leap + "\t2028-05-23\t闰月",
+                                      leapDay + "\t2027-02-28\t闰日",  leapDay + "\t2028-02-29\t闰日"};
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(lines, expected);
 }
 

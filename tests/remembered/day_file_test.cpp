@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -43,21 +44,46 @@ TEST(DayFile, EveryRuleFormIsReadBackAsWritten)
     }
 }
 
-TEST(DayFile, TheRuleIsWrittenByRfc7529WithItsFirstOccurrenceAsDtstart)
+// The file's content lines, unfolded.
+std::string unfolded(std::string text)
 {
-    const std::string leap = written({"u", "x", {DayCalendar::lunar, 4, 30, true, 2020}});
-    EXPECT_NE(leap.find("RRULE:RSCALE=CHINESE;FREQ=YEARLY;BYMONTHDAY=30;BYMONTH=4L;SKIP=BACKWARD\r\n"),
+    for (std::size_t fold = text.find("\r\n "); fold != std::string::npos; fold = text.find("\r\n ", fold))
+        text.erase(fold, 3);
+    return text;
+}
+
+TEST(DayFile, ALunarDayAnd0229KeepTheirRfc7529RuleAsTextAndListTheirDates)
+{
+    const std::string leap = unfolded(written({"u", "x", {DayCalendar::lunar, 4, 30, true, 2020}}));
+    EXPECT_NE(leap.find("\r\nX-VARNADEL-RRULE:RSCALE=CHINESE;FREQ=YEARLY;BYMONTH=4L;BYMONTHDAY=30;SKIP=BACKWARD\r\n"),
               std::string::npos)
         << leap;
-    // Leap month 4 of 2020 has 29 days: 2020-06-20 is its 29th.
-    EXPECT_NE(leap.find("DTSTART;VALUE=DATE:20200620\r\n"), std::string::npos) << leap;
-    const std::string gregorian = written({"u", "x", {DayCalendar::gregorian, 2, 29, false, 2023}});
-    EXPECT_NE(gregorian.find("RRULE:RSCALE=GREGORIAN;FREQ=YEARLY;BYMONTHDAY=29;BYMONTH=2;SKIP=BACKWARD\r\n"),
-              std::string::npos)
+    EXPECT_EQ(leap.find("\r\nRRULE"), std::string::npos) << "no RRULE that servers refuse";
+    // Leap month 4 of 2020 has 29 days: 2020-06-20 is its 29th. 2021 has no
+    // leap month 4: its month 4 of 29 days holds the day.
+    EXPECT_NE(leap.find("\r\nDTSTART;VALUE=DATE:20200620\r\n"), std::string::npos) << leap;
+    EXPECT_NE(leap.find("\r\nRDATE;VALUE=DATE:20210609\r\n"), std::string::npos) << leap;
+    const std::string gregorian = unfolded(written({"u", "x", {DayCalendar::gregorian, 2, 29, false, 2000}}));
+    EXPECT_NE(
+        gregorian.find("\r\nX-VARNADEL-RRULE:RSCALE=GREGORIAN;FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29;SKIP=BACKWARD\r\n"),
+        std::string::npos)
         << gregorian;
-    EXPECT_NE(gregorian.find("DTSTART;VALUE=DATE:20230228\r\n"), std::string::npos) << gregorian;
+    for (const char* date : {"DTSTART;VALUE=DATE:20000229", "RDATE;VALUE=DATE:20010228", "RDATE;VALUE=DATE:20040229",
+                             "RDATE;VALUE=DATE:21000228"})
+        EXPECT_NE(gregorian.find(std::string{"\r\n"} + date + "\r\n"), std::string::npos) << date;
+    EXPECT_EQ(gregorian.find("RDATE;VALUE=DATE:2101"), std::string::npos) << "listed through 2100";
+    EXPECT_EQ(gregorian.find("RDATE;VALUE=DATE:2000"), std::string::npos) << "DTSTART is not listed again";
     const std::string everyYear = written({"u", "x", {DayCalendar::gregorian, 10, 1, false, 2023}});
-    EXPECT_NE(everyYear.find("RRULE:FREQ=YEARLY;BYMONTHDAY=1;BYMONTH=10\r\n"), std::string::npos) << everyYear;
+    EXPECT_NE(everyYear.find("\r\nRRULE:FREQ=YEARLY;BYMONTHDAY=1;BYMONTH=10\r\n"), std::string::npos) << everyYear;
+    EXPECT_EQ(everyYear.find("RDATE"), std::string::npos) << everyYear;
+    EXPECT_EQ(everyYear.find("X-VARNADEL-RRULE"), std::string::npos) << everyYear;
+}
+
+TEST(DayFile, ADayFirstKeptLateListsItsFirstHundredYears)
+{
+    const std::string late = unfolded(written({"u", "x", {DayCalendar::gregorian, 2, 29, false, 2500}}));
+    EXPECT_NE(late.find("\r\nRDATE;VALUE=DATE:26000228\r\n"), std::string::npos);
+    EXPECT_EQ(late.find("RDATE;VALUE=DATE:2601"), std::string::npos);
 }
 
 TEST(DayFile, ARewriteKeepsThePropertiesAndComponentsItDoesNotKnow)
@@ -118,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"no event", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n",
                    "it holds no single recurring event"},
         Unreadable{"not repeating", EVENT_HEAD "DTSTART;VALUE=DATE:20240917\r\n" EVENT_TAIL,
-                   "its event does not repeat (no RRULE)"},
+                   "its event does not repeat (no RRULE or RDATE)"},
         Unreadable{"a timed event", EVENT_HEAD "DTSTART:20240917T080000Z\r\nRRULE:FREQ=YEARLY\r\n" EVENT_TAIL,
                    "its event is not an all-day event"},
         Unreadable{"monthly", EVENT_HEAD "DTSTART;VALUE=DATE:20240917\r\nRRULE:FREQ=MONTHLY\r\n" EVENT_TAIL,
@@ -145,13 +171,19 @@ TEST(DayFile, AYearlyEventOfAnotherProgramIsAGregorianDayFromItsStart)
     EXPECT_EQ(reading.day->rule, (DayRule{DayCalendar::gregorian, 5, 1, false, 1990}));
 }
 
-// libical's expansion of a file's rule: its first 51 days, 2000..2050.
+// libical's own RSCALE expansion of the RFC 7529 rule a file keeps as text:
+// its first 51 days, 2000..2050.
 std::vector<CivilDay> libicalDates(const std::string& text)
 {
     const IcalComponent calendar{icalparser_parse_string(text.c_str())};
     icalcomponent* const event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
-    const icalrecurrencetype rule = icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
+    icalproperty* kept = icalcomponent_get_first_property(event, ICAL_X_PROPERTY);
+    while (kept != nullptr && std::string_view{icalproperty_get_x_name(kept)} != "X-VARNADEL-RRULE")
+        kept = icalcomponent_get_next_property(event, ICAL_X_PROPERTY);
+    EXPECT_NE(kept, nullptr) << text;
+    icalrecurrencetype rule = icalrecurrencetype_from_string(kept == nullptr ? "" : icalproperty_get_x(kept));
     icalrecur_iterator* const expansion = icalrecur_iterator_new(rule, icalcomponent_get_dtstart(event));
+    std::free(rule.rscale);
     std::vector<CivilDay> dates;
     for (icaltimetype next = icalrecur_iterator_next(expansion); !icaltime_is_null_time(next) && dates.size() < 51;
          next = icalrecur_iterator_next(expansion))

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -210,3 +211,107 @@ TEST(DayUid, IsARandomUuidEachTime)
 }
 
 } // namespace
+
+// Files no reader may wait on or be brought down by, beside a good day that
+// is still read: each is skipped and named, the reading returns at once.
+TEST_F(DayFolderTest, FilesThatCouldStopTheReaderAreSkippedAndNamed)
+{
+    ASSERT_EQ(addDay(folder, birthday, stamp), std::nullopt);
+    ASSERT_EQ(::mkfifo((folder / "fifo.ics").c_str(), 0600), 0);
+    // 300,000 levels of components ran libical's recursion out of stack.
+    std::string nested = "BEGIN:VCALENDAR\r\n";
+    for (int level = 0; level < 300'000; ++level)
+        nested += "BEGIN:VEVENT\r\nUID:x\r\n";
+    std::ofstream(folder / "large.ics", std::ios::binary) << nested;
+    std::string nineDeep = "BEGIN:VCALENDAR\r\n";
+    for (int level = 0; level < 8; ++level)
+        nineDeep += "begin:X-PART\r\n";
+    std::ofstream(folder / "nine.ics", std::ios::binary) << nineDeep;
+    fs::create_symlink(folder / "nowhere", folder / "dangling.ics");
+
+    const DayFolderReading reading = readDayFolder(folder);
+    ASSERT_EQ(reading.days.size(), 1u);
+    EXPECT_EQ(reading.days[0].day, birthday);
+    EXPECT_EQ(reading.folderProblem, std::nullopt);
+    const auto skipped = [&](const std::string& name, const std::string& why) {
+        return "skipped " + (folder / name).string() + ": " + why;
+    };
+    EXPECT_EQ(reading.problems, (std::vector<std::string>{
+                                    skipped("dangling.ics", "No such file or directory"),
+                                    skipped("fifo.ics", "not a regular file"),
+                                    skipped("large.ics", "larger than 1 MiB"),
+                                    skipped("nine.ics", "its components are nested more than 8 deep"),
+                                }));
+}
+
+// A folder that cannot be listed is a problem of its own, never an empty
+// folder; one not made yet is simply empty.
+TEST_F(DayFolderTest, AFolderThatCannotBeReadIsAProblemNamingWhy)
+{
+    fs::create_directories(root / "varnadel");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::optional<FolderProblem> expected;
+    };
+    const fs::path link = folder;
+    const std::vector<Case> cases{
+        {"not made", [] {}, std::nullopt},
+        {"a file", [&] { std::ofstream(folder) << "x"; }, FolderProblem{FolderProblem::Kind::notAFolder, folder}},
+        {"a link to an unmounted folder", [&] { fs::create_symlink("/media/none/days", link); },
+         FolderProblem{FolderProblem::Kind::danglingLink, folder, {}, link, "/media/none/days"}},
+        {"beside a dangling link", [&] { fs::create_symlink("/media/none", root / "varnadel" / "x"); },
+         std::nullopt},
+        {"a link loop", [&] { fs::create_symlink(folder, folder); },
+         FolderProblem{FolderProblem::Kind::unreadable, folder, "Too many levels of symbolic links"}},
+    };
+    for (const Case& one : cases) {
+        fs::remove_all(root / "varnadel");
+        fs::create_directories(root / "varnadel");
+        one.make();
+        const DayFolderReading reading = readDayFolder(folder);
+        EXPECT_EQ(reading.folderProblem, one.expected) << one.what;
+        EXPECT_TRUE(reading.days.empty()) << one.what;
+    }
+
+    fs::remove_all(root / "varnadel");
+    fs::create_symlink("/media/none", root / "varnadel");
+    const std::optional<FolderProblem> underLink = readDayFolder(folder).folderProblem;
+    ASSERT_TRUE(underLink.has_value());
+    EXPECT_EQ(folderProblemText(*underLink), "cannot read the folder " + folder.string() + ": " +
+                                                 (root / "varnadel").string() +
+                                                 " is a link to /media/none, which does not exist");
+}
+
+// A reader that keeps what it parsed must still see every change: a file
+// rewritten in place with as many bytes, a file removed, files added in
+// slices only once they are all read.
+TEST_F(DayFolderTest, AReaderThatKeepsItsParsesSeesEveryChange)
+{
+    ASSERT_EQ(addDay(folder, birthday, stamp), std::nullopt);
+    DayFolderReader reader;
+    ASSERT_EQ(reader.read(folder).days.size(), 1u);
+
+    const fs::path file = folder / (birthday.uid + ".ics");
+    std::string text = contentOf(file);
+    const std::size_t name = text.find("外婆生日");
+    ASSERT_NE(name, std::string::npos);
+    text.replace(name, std::string("外婆生日").size(), "外公生日");
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace << text;
+    }
+    std::vector<StoredDay> days = reader.read(folder).days;
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].day.name, "外公生日");
+
+    for (const char* uid : {"a", "b", "c"})
+        ASSERT_EQ(addDay(folder, {uid, uid, {DayCalendar::gregorian, 5, 1, false, 2000}}, stamp), std::nullopt);
+    EXPECT_EQ(reader.readSome(folder, 2), std::nullopt);
+    const std::optional<DayFolderReading> whole = reader.readSome(folder, 2);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->days.size(), 4u);
+
+    fs::remove(file);
+    EXPECT_EQ(reader.read(folder).days.size(), 3u);
+}

@@ -17,15 +17,10 @@ using lunarcal::civilDayOf;
 
 constexpr std::array<std::int32_t, 4> checkedDays{1, 15, 29, 30};
 
-// The day a rule falls on by the rules' own words, from independent months.
-std::optional<CivilDay> expectedDay(const MonthList& months, const DayRule& rule, std::int32_t year)
+// A day that no calendar has changed.
+RememberedDay unchanged(const DayRule& rule)
 {
-    auto month = months.find({year, rule.month, rule.leapMonth});
-    if (month == months.end() && rule.leapMonth)
-        month = months.find({year, rule.month, false});
-    if (month == months.end())
-        return std::nullopt;
-    return month->second.firstDay + std::min(rule.day, month->second.length) - 1;
+    return {"u", "x", rule};
 }
 
 // Compares every rule form in lunar years `first`..`last`; returns the months
@@ -38,7 +33,7 @@ std::set<MonthKey> disagreeingMonths(const MonthList& months, std::int32_t first
             for (const bool leap : {false, true}) {
                 for (const std::int32_t day : checkedDays) {
                     const DayRule rule{DayCalendar::lunar, month, day, leap, first};
-                    if (occurrenceIn(rule, year) != expectedDay(months, rule, year))
+                    if (occurrenceIn(rule, year) != independentOccurrence(months, rule, year))
                         disagreeing.insert({year, month, leap && months.contains({year, month, true})});
                 }
             }
@@ -118,17 +113,17 @@ TEST(DayOccurrence, TheYearsEndsAnswerWithoutHarm)
     EXPECT_TRUE(occurrenceIn(lunar, 9998).has_value());
     const DayRule gregorian{DayCalendar::gregorian, 12, 31, false, 100};
     EXPECT_EQ(occurrenceIn(gregorian, 10000), std::nullopt);
-    EXPECT_EQ(nextOccurrence(gregorian, civilDayOf({9999, 12, 31})), civilDayOf({9999, 12, 31}));
-    EXPECT_EQ(nextOccurrence(DayRule{DayCalendar::lunar, 12, 30, false, 9998}, civilDayOf({9999, 12, 31})),
+    EXPECT_EQ(nextOccurrence(unchanged(gregorian), civilDayOf({9999, 12, 31})), civilDayOf({9999, 12, 31}));
+    EXPECT_EQ(nextOccurrence(unchanged({DayCalendar::lunar, 12, 30, false, 9998}), civilDayOf({9999, 12, 31})),
               std::nullopt);
 }
 
 TEST(DayOccurrence, TheNextOccurrenceIsTodayOrLater)
 {
     const DayRule rule{DayCalendar::lunar, 12, 8, false, 1990};
-    EXPECT_EQ(nextOccurrence(rule, civilDayOf({2025, 1, 7})), civilDayOf({2025, 1, 7}));
-    EXPECT_EQ(nextOccurrence(rule, civilDayOf({2025, 1, 8})), civilDayOf({2026, 1, 26}));
-    EXPECT_EQ(nextOccurrence({DayCalendar::lunar, 1, 1, false, 2030}, civilDayOf({2025, 1, 1})),
+    EXPECT_EQ(nextOccurrence(unchanged(rule), civilDayOf({2025, 1, 7})), civilDayOf({2025, 1, 7}));
+    EXPECT_EQ(nextOccurrence(unchanged(rule), civilDayOf({2025, 1, 8})), civilDayOf({2026, 1, 26}));
+    EXPECT_EQ(nextOccurrence(unchanged({DayCalendar::lunar, 1, 1, false, 2030}), civilDayOf({2025, 1, 1})),
               civilDayOf({2030, 2, 3}));
 }
 
@@ -145,6 +140,53 @@ TEST(DayOccurrence, OccurrencesBetweenTwoDaysComeSoonestFirst)
                                            {civilDayOf({2026, 1, 1}), 2026, 1},
                                            {civilDayOf({2026, 1, 26}), 2025, 0}};
     EXPECT_EQ(found, expected);
+}
+
+// 腊八 from 2000 as a phone changed it: 2024's (2025-01-07) removed, 2025's
+// (2026-01-26) moved to 2026-01-01 under a name of its own.
+RememberedDay changedLabaDay()
+{
+    return {"a", "腊八", {DayCalendar::lunar, 12, 8, false, 2000},
+            {{2024, std::nullopt, ""}, {2025, civilDayOf({2026, 1, 1}), "腊八（提前）"}}};
+}
+
+TEST(DayOccurrence, ARemovedOccurrenceIsGoneAndAMovedOneFallsOnItsNewDayUnderItsName)
+{
+    const std::vector<RememberedDay> days{changedLabaDay(), {"b", "元旦", {DayCalendar::gregorian, 1, 1, false, 2000}}};
+    const std::vector<Occurrence> found =
+        occurrencesBetween(days, civilDayOf({2024, 12, 20}), civilDayOf({2027, 1, 15}));
+    const std::vector<Occurrence> expected{{civilDayOf({2025, 1, 1}), 2025, 1},
+                                           {civilDayOf({2026, 1, 1}), 2025, 0},
+                                           {civilDayOf({2026, 1, 1}), 2026, 1},
+                                           {civilDayOf({2027, 1, 1}), 2027, 1},
+                                           {civilDayOf({2027, 1, 15}), 2026, 0}};
+    EXPECT_EQ(found, expected);
+    std::vector<std::string> names;
+    for (const Occurrence& occurrence : found)
+        names.push_back(occurrenceName(days, occurrence));
+    EXPECT_EQ(names, (std::vector<std::string>{"元旦", "腊八（提前）", "元旦", "元旦", "腊八"}));
+}
+
+TEST(DayOccurrence, AnOccurrenceMovedIntoAnotherYearIsFoundThere)
+{
+    const std::vector<RememberedDay> days{
+        {"a", "x", {DayCalendar::gregorian, 12, 31, false, 2000}, {{2024, civilDayOf({2030, 6, 1}), ""}}}};
+    EXPECT_EQ(occurrencesBetween(days, civilDayOf({2030, 6, 1}), civilDayOf({2030, 6, 1})),
+              (std::vector<Occurrence>{{civilDayOf({2030, 6, 1}), 2024, 0}}));
+    EXPECT_EQ(occurrencesBetween(days, civilDayOf({2024, 12, 31}), civilDayOf({2024, 12, 31})),
+              std::vector<Occurrence>{});
+}
+
+TEST(DayOccurrence, TheNextOccurrenceSkipsARemovedOneAndFindsAMovedOne)
+{
+    const RememberedDay day = changedLabaDay();
+    EXPECT_EQ(nextOccurrence(day, civilDayOf({2024, 12, 20})), civilDayOf({2026, 1, 1}));
+    EXPECT_EQ(nextOccurrence(day, civilDayOf({2026, 1, 2})), civilDayOf({2027, 1, 15}));
+    RememberedDay everyYearRemoved = day;
+    for (std::int32_t year = 2024; year <= 2030; ++year)
+        everyYearRemoved.changes.push_back({year, std::nullopt, ""});
+    everyYearRemoved.changes.erase(everyYearRemoved.changes.begin(), everyYearRemoved.changes.begin() + 2);
+    EXPECT_EQ(nextOccurrence(everyYearRemoved, civilDayOf({2024, 12, 20})), occurrenceIn(day.rule, 2031));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unicode/ucal.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -59,4 +60,15 @@ MonthList icuMonths(std::int32_t firstYear, std::int32_t lastYear)
     }
     EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
     return months;
+}
+
+std::optional<lunarcal::CivilDay> independentOccurrence(const MonthList& months, const DayRule& rule,
+                                                        std::int32_t year)
+{
+    auto month = months.find({year, rule.month, rule.leapMonth});
+    if (month == months.end() && rule.leapMonth)
+        month = months.find({year, rule.month, false});
+    if (month == months.end())
+        return std::nullopt;
+    return month->second.firstDay + std::min(rule.day, month->second.length) - 1;
 }

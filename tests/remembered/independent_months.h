@@ -5,9 +5,11 @@
 // it, ICU's Chinese calendar (its own astronomy) for 2061..2099.
 
 #include "lunarcal/civil_day.h"
+#include "remembered/remembered_day.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 
 struct MonthKey {
@@ -33,3 +35,9 @@ MonthList referenceMonths();
 // Every month of lunar years `firstYear`..`lastYear` by ICU's Chinese
 // calendar, read day by day at noon UTC+8.
 MonthList icuMonths(std::int32_t firstYear, std::int32_t lastYear);
+
+// The day `rule` falls on in lunar year `year` by the rule's own words
+// (day 30 of a short month is its 29th; a leap month a year lacks is the
+// regular month of its number), from `months`; nothing when they lack it.
+std::optional<lunarcal::CivilDay> independentOccurrence(const MonthList& months, const DayRule& rule,
+                                                        std::int32_t year);
