@@ -1,6 +1,7 @@
 #include "app/remembered_day_menu.h"
 
 #include "app/chosen_days_window.h"
+#include "app/model_follower.h"
 #include "app/remembered_days_watch.h"
 #include "engine/date_time_parts.h"
 #include "model/model_update.h"
@@ -10,6 +11,7 @@
 #include "remembered/day_rule_text.h"
 #include "ui/main_window.h"
 #include "ui/remembered_day_dialog.h"
+#include "ui/remembered_days_dialog.h"
 #include "ui/retained_canvas.h"
 #include "ui/window_state.h"
 #include "view/month_grid.h"
@@ -163,6 +165,7 @@ void openDayMenu(WindowState& state, QPoint globalPosition)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("记住这一天…"), menu, [&state] { openAddDialog(state); });
     menu->addAction(QStringLiteral("择日…"), menu, [&state] { openChosenDaysDialog(state); });
+    menu->addAction(QStringLiteral("所有纪念日…"), menu, [&state] { openRememberedDaysList(state); });
     if (days.size() == 1) {
         const StoredDay& day = days.front();
         menu->addAction(QStringLiteral("修改…"), menu, [&state, day] { openChangeDialog(state, day); });
@@ -192,4 +195,19 @@ void onDateCanvasMenuKey(WindowState& state)
     const RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
     const DateTimeParts selected = partsOf(state.model.selectedMoment);
     openDayMenu(state, canvas.mapToGlobal(dayCellMiddle(canvas, selected.year, selected.month, selected.day)));
+}
+
+void openRememberedDaysList(WindowState& state)
+{
+    if (auto* open = state.mainWindow->findChild<QDialog*>(QStringLiteral("纪念日对话框"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new RememberedDaysDialog([&state](const StoredDay& day) { openChangeDialog(state, day); },
+                                            [&state](const StoredDay& day) { confirmRemoval(state, day); },
+                                            state.mainWindow);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    followModel(state, dialog);
+    dialog->show();
 }

@@ -17,3 +17,8 @@ void onDateCanvasRightPress(WindowState& state, QPoint point);
 // The menu key or Shift+F10 over the focused canvas: the selected day's menu,
 // on its cell.
 void onDateCanvasMenuKey(WindowState& state);
+
+// 纪念日…: the list of every remembered day, kept as the days change, with
+// 修改… and 删除 as the day menu has them. One list at a time: asked again,
+// the open one comes to the front.
+void openRememberedDaysList(WindowState& state);

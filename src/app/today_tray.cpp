@@ -4,6 +4,7 @@
 #include "data/day_facts.h"
 #include "data/day_texts.h"
 #include "engine/date_time_parts.h"
+#include "app/remembered_day_menu.h"
 #include "remembered/day_reminders.h"
 #include "ui/day_number_icon.h"
 #include "ui/window_state.h"
@@ -109,5 +110,10 @@ void TodayTray::bringWindowToFront()
 
 TodayTray* startTodayTray(WindowState& state, QWidget& window)
 {
-    return followModel(state, new TodayTray(window));
+    auto* tray = new TodayTray(window);
+    QMenu& menu = tray->menu();
+    auto* list = new QAction(QStringLiteral("所有纪念日…"), &menu);
+    QObject::connect(list, &QAction::triggered, tray, [&state] { openRememberedDaysList(state); });
+    menu.insertAction(menu.actions().constLast(), list);
+    return followModel(state, tray);
 }

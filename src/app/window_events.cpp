@@ -52,6 +52,10 @@ void bindMonth(WindowState& state, MainWindow& window)
                      [&state](int key) { onDateCanvasKey(state, key); });
     QObject::connect(window.dateCanvas, &RetainedCanvas::wheelTurned, &window,
                      [&state](int notches) { onDateCanvasWheel(state, notches); });
+    QObject::connect(window.dateCanvas, &RetainedCanvas::tipAsked, &window,
+                     [&state](QPoint position, QPoint globalPosition) {
+                         onDateCanvasTip(state, position, globalPosition);
+                     });
     // Ctrl+F finds the days suited for an activity, from anywhere in the window.
     auto* findDays = new QShortcut(QKeySequence::Find, &window);
     QObject::connect(findDays, &QShortcut::activated, &window, [&state] { openChosenDaysDialog(state); });

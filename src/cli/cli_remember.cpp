@@ -141,11 +141,6 @@ int runAdd(Arguments arguments, std::ostream& out, std::ostream& err)
 }
 
 // 农历八月十五（1990年起）.
-std::string ruleColumn(const DayRule& rule)
-{
-    return ruleText(rule) + "（" + std::to_string(rule.firstYear) + "年起）";
-}
-
 int runList(Arguments arguments, std::ostream& out, std::ostream& err)
 {
     if (!arguments.empty())
@@ -159,7 +154,7 @@ int runList(Arguments arguments, std::ostream& out, std::ostream& err)
     const lunarcal::CivilDay today = lunarcal::civilDayOf(todaysDate());
     for (const StoredDay& stored : *days) {
         const std::optional<lunarcal::CivilDay> next = nextOccurrence(stored.day, today);
-        out << stored.day.uid << '\t' << stored.day.name << '\t' << ruleColumn(stored.day.rule) << '\t'
+        out << stored.day.uid << '\t' << stored.day.name << '\t' << ruleTextSince(stored.day.rule) << '\t'
             << (next ? dateText(lunarcal::civilDateOf(*next)) : std::string{}) << '\n';
     }
     return exitSuccess;

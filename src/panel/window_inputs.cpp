@@ -9,6 +9,9 @@
 #include "ui/window_state.h"
 #include "view/pointer_selection.h"
 
+#include <QStringList>
+#include <QToolTip>
+
 #include <optional>
 
 namespace {
@@ -78,6 +81,24 @@ bool onDateCanvasPress(WindowState& state, QPoint point)
         return false;
     applyEvent(state, DayPressed{shown.year, shown.month, day});
     return true;
+}
+
+void onDateCanvasTip(WindowState& state, QPoint point, QPoint globalPoint)
+{
+    RetainedCanvas& canvas = *state.mainWindow->dateCanvas;
+    const std::optional<ShownMonth>& shown = state.shownMonth;
+    const std::int32_t day =
+        shown ? dayUnderPoint(shown->year, shown->month, canvas.width(), canvas.height(), point) : 0;
+    QStringList names;
+    if (day != 0) {
+        const auto cell = static_cast<std::size_t>(blankCellsBeforeFirst(shown->year, shown->month) + day - 1);
+        for (const std::string& name : shown->rememberedNames.at(cell))
+            names << QString::fromStdString(name);
+    }
+    if (names.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPoint, names.join(u'\n'), &canvas);
 }
 
 void onDateCanvasKey(WindowState& state, int key)

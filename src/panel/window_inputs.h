@@ -35,6 +35,9 @@ bool onDateCanvasPress(WindowState& state, QPoint point);
 // A key (the toolkit's key code; one the month does not take does nothing)
 // or wheel notches over the focused date canvas.
 void onDateCanvasKey(WindowState& state, int key);
+// The pointer rested on a day: its remembered days, one a line, as a tip;
+// no tip on a day without any.
+void onDateCanvasTip(WindowState& state, QPoint point, QPoint globalPoint);
 void onDateCanvasWheel(WindowState& state, int notches);
 
 // The sheet-size list chose `months` month pages for a sheet.

@@ -10,3 +10,8 @@ std::string ruleText(const DayRule& rule)
     return std::string{"农历"} + (rule.leapMonth ? "闰" : "") + std::string{lunarMonthNameOf(rule.month)} + "月" +
         lunarDayName(rule.day);
 }
+
+std::string ruleTextSince(const DayRule& rule)
+{
+    return ruleText(rule) + "（" + std::to_string(rule.firstYear) + "年起）";
+}

@@ -227,6 +227,16 @@ void RetainedCanvas::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+bool RetainedCanvas::event(QEvent* event)
+{
+    // A tip set on the canvas itself (a title-bar button's) is Qt's to show.
+    if (event->type() != QEvent::ToolTip || !toolTip().isEmpty())
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    emit tipAsked(help->pos(), help->globalPos());
+    return true;
+}
+
 void RetainedCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF position = event->position();

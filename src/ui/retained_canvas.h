@@ -101,8 +101,12 @@ signals:
     // The wheel turned by whole notches over the canvas, positive away from
     // the user.
     void wheelTurned(int notches);
+    // The pointer rested on the canvas, which has no tip of its own: a tip
+    // for that place may show.
+    void tipAsked(QPoint position, QPoint globalPosition);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -8,6 +8,7 @@
 #include "panel/window_show.h"
 #include "remembered/day_folder.h"
 #include "ui/remembered_day_dialog.h"
+#include "ui/remembered_days_dialog.h"
 #include "view/accessibility_factory.h"
 #include "full_file_system.h"
 #include "started_window.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolTip>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -441,7 +444,8 @@ TEST_F(RememberedDaysWindowTest, DaysAddedByAnotherProgramShowAfterTheRefresh)
     rightClickDay(2024, 9, 17);
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entriesOf(*menu), (QStringList{QStringLiteral("记住这一天…"), QStringLiteral("择日…"), QStringLiteral("修改"),
+    EXPECT_EQ(entriesOf(*menu), (QStringList{QStringLiteral("记住这一天…"), QStringLiteral("择日…"),
+                                             QStringLiteral("所有纪念日…"), QStringLiteral("修改"),
                                              QStringLiteral("删除")}));
     choose(QStringLiteral("删除"), QStringLiteral("外婆"));
     auto* confirmation = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -487,6 +491,68 @@ TEST_F(RememberedDaysWindowTest, AFolderThatCannotBeReadIsSaidUntilItCanBe)
     EXPECT_FALSE(panel().contains(QStringLiteral("纪念日文件夹"))) << panel().toStdString();
 }
 
+// 所有纪念日… lists every day, the soonest first, and follows a removal made
+// from it at once.
+TEST_F(RememberedDaysWindowTest, TheListOfAllDaysShowsTheNextDatesAndFollowsAChange)
+{
+    ASSERT_FALSE(addDay(daysFolder(), {newDayUid(), "外婆", {DayCalendar::gregorian, 9, 17, false, 1950}}, 0));
+    ASSERT_FALSE(addDay(daysFolder(), {newDayUid(), "团圆", {DayCalendar::lunar, 1, 1, false, 2000}}, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.model.rememberedDays.size() == 2; }, 5000));
+    rightClickDay(2024, 2, 14);
+    choose(QStringLiteral("所有纪念日…"));
+    auto* list = dynamic_cast<RememberedDaysDialog*>(window->findChild<QDialog*>(QStringLiteral("纪念日对话框")));
+    ASSERT_NE(list, nullptr);
+    const auto rowsShown = [&] {
+        QList<QStringList> rows;
+        for (int at = 0; at < list->dayList->topLevelItemCount(); ++at) {
+            const QTreeWidgetItem* item = list->dayList->topLevelItem(at);
+            rows.append({item->text(0), item->text(1), item->text(2), item->text(3)});
+        }
+        return rows;
+    };
+    // Today is 2024-02-10, the first day of the lunar year.
+    EXPECT_EQ(rowsShown(), (QList<QStringList>{
+                               {QStringLiteral("团圆"), QStringLiteral("农历正月初一（2000年起）"),
+                                QStringLiteral("2024-02-10"), QStringLiteral("今天")},
+                               {QStringLiteral("外婆"), QStringLiteral("公历9月17日（1950年起）"),
+                                QStringLiteral("2024-09-17"), QStringLiteral("220天")},
+                           }));
+
+    list->dayList->setCurrentItem(list->dayList->topLevelItem(1));
+    QTest::mouseClick(list->removeButton, Qt::LeftButton);
+    auto* confirmation = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(confirmation->text().contains(QStringLiteral("外婆")));
+    QTest::mouseClick(confirmation->button(QMessageBox::Yes), Qt::LeftButton);
+    ASSERT_EQ(rowsShown().size(), 1);
+    EXPECT_EQ(rowsShown()[0][0], QStringLiteral("团圆"));
+
+    // Asked again, the open list comes forward; no second one opens.
+    rightClickDay(2024, 2, 14);
+    choose(QStringLiteral("所有纪念日…"));
+    EXPECT_EQ(window->findChildren<QDialog*>(QStringLiteral("纪念日对话框")).size(), 1);
+}
+
+// The pointer resting on a day names its remembered days in a tip; on a day
+// without any, no tip shows.
+TEST_F(RememberedDaysWindowTest, RestingOnADayShowsItsRememberedDaysAsATip)
+{
+    ASSERT_FALSE(addDay(daysFolder(), {newDayUid(), "团圆", {DayCalendar::lunar, 1, 1, false, 2000}}, 0));
+    ASSERT_FALSE(addDay(daysFolder(), {newDayUid(), "守岁", {DayCalendar::gregorian, 2, 10, false, 2000}}, 0));
+    showMonth(2024, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellMarked(2024, 2, 10); }, 5000));
+    const auto restOn = [&](int day) {
+        const QPoint point = user().centreOf(WindowDriver::cellOf(2024, 2, day));
+        QHelpEvent rest(QEvent::ToolTip, point, window->dateCanvas->mapToGlobal(point));
+        QApplication::sendEvent(window->dateCanvas, &rest);
+    };
+    restOn(10);
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip == QStringLiteral("团圆\n守岁") || tip == QStringLiteral("守岁\n团圆")) << tip.toStdString();
+    restOn(11);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << QToolTip::text().toStdString();
+}
+
 // The keys that open a context menu open the selected day's menu; a
 // right-click on a blank cell opens nothing and selects nothing.
 TEST_F(RememberedDaysWindowTest, TheMenuKeysOpenTheSelectedDaysMenuAndABlankCellNone)
@@ -498,7 +564,8 @@ TEST_F(RememberedDaysWindowTest, TheMenuKeysOpenTheSelectedDaysMenuAndABlankCell
         QTest::keyClick(window->dateCanvas, key, modifiers);
         QMenu* menu = openMenu();
         ASSERT_NE(menu, nullptr) << QKeySequence(key | modifiers).toString().toStdString();
-        EXPECT_EQ(entriesOf(*menu), (QStringList{QStringLiteral("记住这一天…"), QStringLiteral("择日…")}));
+        EXPECT_EQ(entriesOf(*menu),
+                  (QStringList{QStringLiteral("记住这一天…"), QStringLiteral("择日…"), QStringLiteral("所有纪念日…")}));
         const QRect cell(window->dateCanvas->mapToGlobal(user().cellCorner(WindowDriver::cellOf(2024, 2, 14))),
                          QSize(user().layout().cell.width, user().layout().cell.height));
         EXPECT_TRUE(cell.contains(menu->pos())) << "the menu opens away from the day";
