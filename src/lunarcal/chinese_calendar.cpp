@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "lunarcal/calendar_astronomy.h"
+#include "lunarcal/issued_months.h"
 #include "lunarcal/moment_days.h"
 
 namespace lunarcal {
@@ -57,7 +58,7 @@ const CalendarYear* ChineseCalendar::year(std::int32_t gregorianYear)
         return nullptr;
     }
     if (!known->monthsFound) {
-        known->year.months = monthSpanEndingIn(known->year.terms);
+        known->year.months = withIssuedMonths(monthSpanEndingIn(known->year.terms), gregorianYear);
         known->monthsFound = true;
     }
     return &known->year;

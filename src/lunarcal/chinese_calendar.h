@@ -30,14 +30,17 @@ struct CalendarYear {
 };
 
 // The Chinese calendar by the rules of GB/T 33661-2017 in UTC+8, with the four
-// almanac exceptions before 1929. Each Gregorian year is computed on first use
+// almanac exceptions before 1929 and, for the lunar years 1368..1928, the
+// months as issued (issued_months.h). Solar terms stay astronomical. Each Gregorian year is computed on first use
 // and kept, so later questions about it cost no astronomy: its terms when a
 // question needs only them (the terms of a day, the pillars), its new moons
 // and months when one needs those.
 //
 // Validated against the independent list of every month 1881..2060 (first day,
 // number, leap flag, length): all 2226 months agree (tests/lunarcal/
-// reference_months_test.cpp). Far from the present the rules are the same,
+// reference_months_test.cpp); every month 1368..1928 agrees with the issued
+// calendars' list but for the seven Ming months mended from surviving
+// almanacs (issued_months_test.cpp). Far from the present the rules are the same,
 // but Delta T, and with it days near a midnight, grows uncertain.
 //
 // Cost (bench/lunar_calendar_bench.cpp): a Gregorian year on first use about
