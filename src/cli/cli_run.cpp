@@ -106,7 +106,7 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 14> commands{{
+constexpr std::array<NamedCommand, 15> commands{{
     {"cal", runCal},
     {"ics", runIcs},
     {"month", runMonth},
@@ -121,6 +121,7 @@ constexpr std::array<NamedCommand, 14> commands{{
     {"remember", runRemember},
     {"upcoming", runUpcoming},
     {"find", runFind},
+    {"era", runEra},
 }};
 
 }  // namespace
