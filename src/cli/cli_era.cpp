@@ -78,10 +78,7 @@ std::string eraLineOf(const std::vector<EraDay>& eraDays)
 
 std::optional<lunarcal::CivilDay> dayOfDateArgument(const EraRequest& request, std::ostream& err)
 {
-    const std::optional<lunarcal::CivilDate> date = readDate(request.text);
-    const std::optional<lunarcal::CivilDay> day =
-        request.julian ? (date ? dayOfHistoricalDate(*date) : std::nullopt)
-                       : (date ? std::optional<lunarcal::CivilDay>{lunarcal::civilDayOf(*date)} : std::nullopt);
+    const std::optional<lunarcal::CivilDay> day = readDayOfDate(request.text, request.julian);
     if (!day) {
         reportBadArguments(err, quoted(request.text) + " is not a date of the form YYYY-MM-DD" +
                                     (request.julian ? " (Julian before 1582-10-15)" : ""));
