@@ -161,7 +161,10 @@ std::optional<EraDateParts> partsOf(const Characters& characters)
         return std::nullopt;
     }
     auto yearStart = yearMark;
-    while (yearStart != characters.begin() && (isNumeralCharacter(*(yearStart - 1)) || *(yearStart - 1) == "元")) {
+    while (yearStart != characters.begin() && isNumeralCharacter(*(yearStart - 1))) {
+        --yearStart;
+    }
+    if (yearStart == yearMark && yearStart != characters.begin() && *(yearStart - 1) == "元") {
         --yearStart;
     }
     const Characters yearText{yearStart, yearMark};
@@ -177,9 +180,13 @@ std::optional<EraDateParts> partsOf(const Characters& characters)
     return EraDateParts{joined({characters.begin(), yearStart}), {*year, *month, isLeap, *day}};
 }
 
-// The era's name alone, or after its dynasty (大清 also as 清).
+// The era's name alone, or after its dynasty (大清 also as 清), or the
+// dynasty's name where it holds the era's (中华民国).
 bool isNamed(const ReignEra& era, std::string_view name)
 {
+    if (name == era.dynasty && era.dynasty.ends_with(era.era)) {
+        return true;
+    }
     if (!name.ends_with(era.era)) {
         return false;
     }
