@@ -51,13 +51,18 @@ struct CalendarYear {
 // Not safe for use from several threads at once.
 class ChineseCalendar {
 public:
+    // Whether the lunar years 1368..1928 take the months as issued or those
+    // that today's rules compute (which tools/issued-calendar compares them
+    // with).
+    enum class MonthSource { issued, computed };
+
     // Gregorian years that can be asked about. Lunar year L needs the years L
     // and L + 1, so lunar years run from firstYear to lastYear - 1; that covers
     // every day of the Gregorian years 100..9999.
     static constexpr std::int32_t firstYear = 99;
     static constexpr std::int32_t lastYear = 10000;
 
-    ChineseCalendar();
+    explicit ChineseCalendar(MonthSource source = MonthSource::issued);
 
     // The year's terms and months; nullptr outside firstYear..lastYear.
     const CalendarYear* year(std::int32_t gregorianYear);
@@ -101,6 +106,7 @@ private:
     static constexpr std::int32_t yearsPerBlock = 100;
     using YearBlock = std::array<std::unique_ptr<KnownYear>, yearsPerBlock>;
     std::vector<std::unique_ptr<YearBlock>> blocks_;
+    MonthSource source_;
 };
 
 // The calendar of the process: every caller shares its cache.

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EraCall{{"era", "1644-04-25"}, "明崇祯十七年三月十九\t清顺治元年三月十九\t大顺永昌元年三月十九"},
                     EraCall{{"era", "宣统三年八月十九"}, "1911-10-10\t星期二\t癸丑日"},
                     EraCall{{"era", "1911-10-10"}, "清宣统三年八月十九"},
-                    EraCall{{"era", "民国元年一月一日"}, "1912-01-01\t星期一\t甲午日"},
+                    EraCall{{"era", "民国元年一月一日"}, "1912-01-01\t星期一\t丙子日"},
                     // Before the reform, the date historians write is named too.
                     EraCall{{"era", "万历元年正月初一"}, "1573-02-12\t星期一\t壬午日\t儒略历 1573-02-02"},
                     EraCall{{"era", "1573-02-02", "--julian"}, "明万历元年正月初一"},
