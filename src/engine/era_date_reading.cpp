@@ -14,12 +14,11 @@ namespace {
 using Characters = std::vector<std::string_view>;
 
 // The traditional forms of the characters of the era names and date words.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> simplifiedForms{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> simplifiedForms{{
     {"萬", "万"}, {"豐", "丰"}, {"樂", "乐"}, {"華", "华"}, {"曆", "历"}, {"歷", "历"}, {"後", "后"},
     {"啓", "启"}, {"啟", "启"}, {"國", "国"}, {"憲", "宪"}, {"慶", "庆"}, {"監", "监"}, {"禎", "祯"},
-    {"紹", "绍"}, {"統", "统"}, {"緒", "绪"}, {"聰", "聪"}, {"順", "顺"}, {"閏", "闰"},
+    {"紹", "绍"}, {"統", "统"}, {"緒", "绪"}, {"聰", "聪"}, {"順", "顺"}, {"閏", "闰"}, {"臘", "腊"},
 }};
-constexpr std::pair<std::string_view, std::string_view> lastMonthTraditional{"臘", "腊"};
 
 constexpr std::array<std::string_view, 10> digitCharacters{"〇", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 constexpr std::size_t longestAsciiNumber = 4;
@@ -36,7 +35,7 @@ Characters simplifiedCharacters(std::string_view text)
         for (const auto& [traditional, simplified] : simplifiedForms) {
             character = character == traditional ? simplified : character;
         }
-        characters.push_back(character == lastMonthTraditional.first ? lastMonthTraditional.second : character);
+        characters.push_back(character);
     }
     return characters;
 }

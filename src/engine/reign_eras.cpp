@@ -11,7 +11,7 @@ namespace {
 // 太平天国's 天历: years of 366 days, its twelve months of 31 days when odd,
 // 30 when even.
 constexpr std::int32_t taipingYearLength = 366;
-constexpr std::int32_t taipingMonthsPerYear = 12;
+constexpr std::int32_t monthsPerYear = 12;
 
 std::int32_t taipingMonthLength(std::int32_t month)
 {
@@ -163,7 +163,7 @@ std::vector<EraDay> eraDaysOf(lunarcal::CivilDay day)
 
 ReckonedDay dayInReckoning(const ReignEra& era, const EraDate& date)
 {
-    if (date.month < 1 || date.month > taipingMonthsPerYear || date.day < 1 || date.year < 1) {
+    if (date.month < 1 || date.month > monthsPerYear || date.day < 1 || date.year < 1) {
         return {std::nullopt, "there is no " + eraMonthText(era, date.month, date.isLeap) +
                                   eraDayNumberText(era, date.day)};
     }
