@@ -125,13 +125,14 @@ TEST(IssuedMonths, TheTableHoldsEveryMonthOfIssuedMonthsTsv)
     }
 }
 
-// The replaced months must still tile the days: every day of 1368..1928 finds
-// the month that the year's list holds.
+// The replaced months must still tile the days, also where they meet the
+// computed ones in 1367 and 1929: every day finds the month that the year's
+// list holds.
 TEST(IssuedMonths, TheFirstAndLastDayOfEveryMonthFindTheirMonth)
 {
     ChineseCalendar calendar;
-    CivilDay expectedFirst = calendar.monthsOfLunarYear(firstIssuedLunarYear).front().firstDay;
-    for (std::int32_t lunarYear = firstIssuedLunarYear; lunarYear <= lastIssuedLunarYear + 1; ++lunarYear) {
+    CivilDay expectedFirst = calendar.monthsOfLunarYear(firstIssuedLunarYear - 1).front().firstDay;
+    for (std::int32_t lunarYear = firstIssuedLunarYear - 1; lunarYear <= lastIssuedLunarYear + 1; ++lunarYear) {
         for (const ChineseMonth& month : calendar.monthsOfLunarYear(lunarYear)) {
             ASSERT_EQ(month.firstDay, expectedFirst) << issuedMonthText(month);
             const auto first = calendar.dateOfDay(month.firstDay);
