@@ -3,6 +3,8 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/julian_calendar.h"
+
 namespace {
 
 constexpr std::size_t maximumDigits = 9;
@@ -37,6 +39,23 @@ bool isRealDate(const lunarcal::CivilDate& date)
         .ok();
 }
 
+// The three numbers of "YYYY-MM-DD", not yet asked whether a calendar has
+// that date.
+std::optional<lunarcal::CivilDate> readDateFields(std::string_view text)
+{
+    const std::vector<std::string_view> fields = fieldsOf(text, '-');
+    if (fields.size() != 3) {
+        return std::nullopt;
+    }
+    const auto year = readField(fields[0], 4);
+    const auto month = readField(fields[1], 2);
+    const auto day = readField(fields[2], 2);
+    if (!year || !month || !day) {
+        return std::nullopt;
+    }
+    return lunarcal::CivilDate{*year, *month, *day};
+}
+
 }  // namespace
 
 std::optional<std::int32_t> readNumber(std::string_view text)
@@ -56,21 +75,21 @@ std::optional<std::int32_t> readNumber(std::string_view text)
 
 std::optional<lunarcal::CivilDate> readDate(std::string_view text)
 {
-    const std::vector<std::string_view> fields = fieldsOf(text, '-');
-    if (fields.size() != 3) {
-        return std::nullopt;
-    }
-    const auto year = readField(fields[0], 4);
-    const auto month = readField(fields[1], 2);
-    const auto day = readField(fields[2], 2);
-    if (!year || !month || !day) {
-        return std::nullopt;
-    }
-    const lunarcal::CivilDate date{*year, *month, *day};
-    if (!isRealDate(date)) {
+    const std::optional<lunarcal::CivilDate> date = readDateFields(text);
+    if (!date || !isRealDate(*date)) {
         return std::nullopt;
     }
     return date;
+}
+
+std::optional<lunarcal::CivilDay> readDayOfDate(std::string_view text, bool julian)
+{
+    if (julian) {
+        const std::optional<lunarcal::CivilDate> date = readDateFields(text);
+        return date ? dayOfHistoricalDate(*date) : std::nullopt;
+    }
+    const std::optional<lunarcal::CivilDate> date = readDate(text);
+    return date ? std::optional<lunarcal::CivilDay>{lunarcal::civilDayOf(*date)} : std::nullopt;
 }
 
 std::optional<YearMonth> readYearMonth(std::string_view text)

@@ -16,6 +16,11 @@ std::optional<std::int32_t> readNumber(std::string_view text);
 // the month and day 1..2.
 std::optional<lunarcal::CivilDate> readDate(std::string_view text);
 
+// The day of "YYYY-MM-DD" as readDate reads it, or with `julian` as
+// historians write it: in the Julian calendar before 1582-10-15 (1500-02-29
+// is a day), in the Gregorian from then on (1582-10-10 is none).
+std::optional<lunarcal::CivilDay> readDayOfDate(std::string_view text, bool julian);
+
 struct YearMonth {
     std::int32_t year = 0;
     std::int32_t month = 0;

@@ -50,3 +50,4 @@ int runHolidays(Arguments arguments, std::ostream& out, std::ostream& err);
 int runRemember(Arguments arguments, std::ostream& out, std::ostream& err);
 int runUpcoming(Arguments arguments, std::ostream& out, std::ostream& err);
 int runFind(Arguments arguments, std::ostream& out, std::ostream& err);
+int runEra(Arguments arguments, std::ostream& out, std::ostream& err);

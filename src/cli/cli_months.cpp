@@ -7,8 +7,9 @@
 
 int runMonths(Arguments arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() != 1) {
-        return reportBadArguments(err, "months takes one argument: LUNAR_YEAR");
+    const bool computed = arguments.size() == 2 && arguments[1] == "--computed";
+    if (arguments.size() != 1 && !computed) {
+        return reportBadArguments(err, "months takes one argument: LUNAR_YEAR, then optionally --computed");
     }
     const auto lunarYear = readNumber(arguments[0]);
     if (!lunarYear) {
@@ -17,7 +18,9 @@ int runMonths(Arguments arguments, std::ostream& out, std::ostream& err)
     if (!checkYear(err, *lunarYear)) {
         return exitBadArguments;
     }
-    for (const lunarcal::ChineseMonth& month : lunarcal::sharedCalendar().monthsOfLunarYear(*lunarYear)) {
+    lunarcal::ChineseCalendar computedCalendar(lunarcal::ChineseCalendar::MonthSource::computed);
+    lunarcal::ChineseCalendar& calendar = computed ? computedCalendar : lunarcal::sharedCalendar();
+    for (const lunarcal::ChineseMonth& month : calendar.monthsOfLunarYear(*lunarYear)) {
         out << dateText(lunarcal::civilDateOf(month.firstDay)) << '\t' << month.lunarYear << '\t' << month.number
             << '\t' << (month.isLeap ? 1 : 0) << '\t' << month.length << '\n';
     }

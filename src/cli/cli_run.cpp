@@ -29,10 +29,14 @@ const char* const helpText =
     "                                     remembered days, UID <uid>-<year of its rule>\n"
     "  month YYYY-MM                      the month as a grid, Sunday first: a line of day\n"
     "                                     numbers and a line of cell texts for each week\n"
-    "  days FROM TO                       one line per day, FROM and TO as YYYY-MM-DD, at most\n"
-    "                                     1000 years apart, after a header line naming the fields\n"
+    "  days FROM TO [--julian]            one line per day, FROM and TO as YYYY-MM-DD, at most\n"
+    "                                     1000 years apart, after a header line naming the fields;\n"
+    "                                     the last, era, is the day in its main reign era (empty\n"
+    "                                     outside 1341..1949). --julian: FROM, TO and the date\n"
+    "                                     field in the Julian calendar before 1582-10-15\n"
     "  terms YEAR                         the 24 solar terms: n, name, YYYY-MM-DD HH:MM:SS\n"
-    "  months LUNAR_YEAR                  the months: first_day, lunar_year, month, leap, days\n"
+    "  months LUNAR_YEAR [--computed]     the months: first_day, lunar_year, month, leap, days;\n"
+    "                                     --computed: by today's rules also in 1368..1928\n"
     "  pillars \"YYYY-MM-DD HH:MM:SS\"      the year, month, day and hour pillars and the zodiac\n"
     "  solar LUNAR_YEAR MONTH DAY [leap]  the Gregorian date of a lunar date\n"
     "  today [--date YYYY-MM-DD] [--format FMT] [--json]\n"
@@ -45,7 +49,8 @@ const char* const helpText =
     "                                     {holiday_name} {next_term} {days_to_next_term}\n"
     "                                     {next_holiday} {days_to_next_holiday} (the next\n"
     "                                     statutory holiday's first day off: as announced,\n"
-    "                                     else the law's day); {{ and }} are braces. --json:\n"
+    "                                     else the law's day) {era} (清光绪三年五月初五, empty\n"
+    "                                     after 1949); {{ and }} are braces. --json:\n"
     "                                     an object with text, tooltip and class, for waybar\n"
     "  workday [YYYY-MM-DD | --local]     nothing printed; exit code 0 on a workday of mainland\n"
     "                                     China, 1 on a rest day (a weekend not made a workday,\n"
@@ -89,6 +94,15 @@ const char* const helpText =
     "                                     made workdays (weekends alone in a year not known).\n"
     "                                     No day found: nothing printed, exit code 0\n"
     "  find --list                        the activities the almanac names, one per line\n"
+    "  era ERA_DATE                       the day of a reign-era date (光绪三年五月初五, 清光緒三年\n"
+    "                                     五月初五, 民国十五年三月五日: 元年, 正月, 冬月, 腊月, 闰, 初一..\n"
+    "                                     三十, 廿, 卅, Chinese or ASCII numerals): date, weekday,\n"
+    "                                     day pillar and, before 1582-10-15, 儒略历 and its Julian\n"
+    "                                     date; a date the era lacks exits 2 naming why\n"
+    "  era YYYY-MM-DD [--julian]          the day in the reign eras, the main one first, then\n"
+    "                                     those beside it (清顺治, 大顺, the Southern Ming);\n"
+    "                                     3 with one line on standard error outside 1341..1949;\n"
+    "                                     --julian reads the date as Julian before 1582-10-15\n"
     "  --help                             this text\n"
     "\n"
     "Bad arguments give a one-line message on standard error and exit code 2; so does\n"
@@ -106,7 +120,7 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 14> commands{{
+constexpr std::array<NamedCommand, 15> commands{{
     {"cal", runCal},
     {"ics", runIcs},
     {"month", runMonth},
@@ -121,6 +135,7 @@ constexpr std::array<NamedCommand, 14> commands{{
     {"remember", runRemember},
     {"upcoming", runUpcoming},
     {"find", runFind},
+    {"era", runEra},
 }};
 
 }  // namespace

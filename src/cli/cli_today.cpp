@@ -7,6 +7,7 @@
 #include "cli_utf8.h"
 #include "data/day_facts.h"
 #include "data/day_texts.h"
+#include "engine/era_text.h"
 
 #include <optional>
 #include <set>
@@ -37,6 +38,7 @@ std::vector<NamedField> namedFields(const lunarcal::CivilDate& date, const DayFa
         {"days_to_next_term", daysText(facts.daysToNextTerm)},
         {"next_holiday", facts.nextHoliday ? facts.nextHoliday->holiday : std::string{}},
         {"days_to_next_holiday", facts.nextHoliday ? std::to_string(facts.nextHoliday->days) : std::string{}},
+        {"era", mainEraText(lunarcal::civilDayOf(date))},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "engine/date_time_parts.h"
 #include "engine/date_time_text.h"
 #include "engine/detail_names.h"
+#include "engine/era_text.h"
 #include "engine/lunar_day_name.h"
 #include "engine/lunar_service.h"
 #include "engine/number_text.h"
@@ -40,6 +41,8 @@ DetailPanel detailPanelOf(DateTime moment, std::int32_t gateYear)
     panel.converted = solarToLunar(moment, panel.convertedLunar) == 1;
     panel.leapMark = isLeapYear(gateYear) ? "闰年" : "";
     panel.momentLine = "公元" + dateTimeText(moment);
+    const DateTimeParts day = partsOf(moment);
+    panel.eraLine = mainEraText(lunarcal::civilDayOf({day.year, day.month, day.day}));
     panel.tableYear = gateYear >= firstTableYear && gateYear <= lastTableYear;
     if (panel.tableYear)
         panel.signLine = std::string(constellationName(moment)) + "  " + std::string(weekdayName(moment));

@@ -31,6 +31,9 @@ struct DetailPanel {
     std::string pillarLine;
     std::string zodiac;
     std::string lunarLine;
+    // The day in its main reign era (清光绪二十七年十一月十三, 民国元年一月一日),
+    // the lunar line's tooltip; empty after 1949-09-30.
+    std::string eraLine;
 
     friend bool operator==(const DetailPanel&, const DetailPanel&) = default;
 };

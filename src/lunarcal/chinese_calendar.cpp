@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "lunarcal/calendar_astronomy.h"
+#include "lunarcal/issued_months.h"
 #include "lunarcal/moment_days.h"
 
 namespace lunarcal {
@@ -29,7 +30,8 @@ bool holdsDay(const ChineseMonth& month, CivilDay day)
 
 }  // namespace
 
-ChineseCalendar::ChineseCalendar() : blocks_(static_cast<std::size_t>((lastYear - firstYear) / yearsPerBlock + 1))
+ChineseCalendar::ChineseCalendar(MonthSource source)
+    : blocks_(static_cast<std::size_t>((lastYear - firstYear) / yearsPerBlock + 1)), source_(source)
 {
 }
 
@@ -57,7 +59,9 @@ const CalendarYear* ChineseCalendar::year(std::int32_t gregorianYear)
         return nullptr;
     }
     if (!known->monthsFound) {
-        known->year.months = monthSpanEndingIn(known->year.terms);
+        const MonthSpan computed = monthSpanEndingIn(known->year.terms);
+        known->year.months =
+            source_ == MonthSource::issued ? withIssuedMonths(computed, gregorianYear) : computed;
         known->monthsFound = true;
     }
     return &known->year;

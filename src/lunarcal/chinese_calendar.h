@@ -30,14 +30,17 @@ struct CalendarYear {
 };
 
 // The Chinese calendar by the rules of GB/T 33661-2017 in UTC+8, with the four
-// almanac exceptions before 1929. Each Gregorian year is computed on first use
+// almanac exceptions before 1929 and, for the lunar years 1368..1928, the
+// months as issued (issued_months.h). Solar terms stay astronomical. Each Gregorian year is computed on first use
 // and kept, so later questions about it cost no astronomy: its terms when a
 // question needs only them (the terms of a day, the pillars), its new moons
 // and months when one needs those.
 //
 // Validated against the independent list of every month 1881..2060 (first day,
 // number, leap flag, length): all 2226 months agree (tests/lunarcal/
-// reference_months_test.cpp). Far from the present the rules are the same,
+// reference_months_test.cpp); every month 1368..1928 agrees with the issued
+// calendars' list but for the seven Ming months mended from surviving
+// almanacs (issued_months_test.cpp). Far from the present the rules are the same,
 // but Delta T, and with it days near a midnight, grows uncertain.
 //
 // Cost (bench/lunar_calendar_bench.cpp): a Gregorian year on first use about
@@ -48,13 +51,18 @@ struct CalendarYear {
 // Not safe for use from several threads at once.
 class ChineseCalendar {
 public:
+    // Whether the lunar years 1368..1928 take the months as issued or those
+    // that today's rules compute (which tools/issued-calendar compares them
+    // with).
+    enum class MonthSource { issued, computed };
+
     // Gregorian years that can be asked about. Lunar year L needs the years L
     // and L + 1, so lunar years run from firstYear to lastYear - 1; that covers
     // every day of the Gregorian years 100..9999.
     static constexpr std::int32_t firstYear = 99;
     static constexpr std::int32_t lastYear = 10000;
 
-    ChineseCalendar();
+    explicit ChineseCalendar(MonthSource source = MonthSource::issued);
 
     // The year's terms and months; nullptr outside firstYear..lastYear.
     const CalendarYear* year(std::int32_t gregorianYear);
@@ -98,6 +106,7 @@ private:
     static constexpr std::int32_t yearsPerBlock = 100;
     using YearBlock = std::array<std::unique_ptr<KnownYear>, yearsPerBlock>;
     std::vector<std::unique_ptr<YearBlock>> blocks_;
+    MonthSource source_;
 };
 
 // The calendar of the process: every caller shares its cache.

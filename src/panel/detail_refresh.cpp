@@ -24,6 +24,7 @@ void showDetailPanel(MainWindow& window, const DetailLines& detail)
     window.leapMark->setText(qText(panel.leapMark));
     window.label1->setText(qText(panel.momentLine));
     window.label2->setText(qText(panel.lunarLine));
+    window.label2->setToolTip(qText(panel.eraLine));
     window.label3->setText(qText(panel.pillarHeader));
     window.label4->setText(qText(panel.signLine));
     // The line may hold only the first names; the pointer reads them all.

@@ -80,7 +80,7 @@ TEST(CliDaysAlmanac, FourCenturiesReadAsAnAlmanacReads)
     int days = 0, leapStarts = 0, yearEnds = 0, leapDays = 0;
     while (std::getline(lines, line)) {
         const std::vector<std::string> fields = fieldsOf(line);
-        ASSERT_EQ(fields.size(), 13u) << line;
+        ASSERT_EQ(fields.size(), 14u) << line;
         ++days;
         const std::string& text = fields[cellTextField];
         EXPECT_NE(text, "廿十") << line;

@@ -37,6 +37,7 @@ const std::map<std::string, std::string> goodCalls{
     {"remember", "list"},
     {"upcoming", "--days 400"},
     {"find", "嫁娶 --from 2025-01-01 --to 2025-03-31"},
+    {"era", "光绪三年五月初五"},
 };
 
 const std::set<std::string> icalendarCommands{"ics", "remember", "upcoming"};

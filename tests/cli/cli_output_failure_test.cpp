@@ -41,6 +41,7 @@ const std::vector<CommandCall> everyCommand{
     {{"remember", "list"}},
     {{"upcoming", "--days", "400"}},
     {{"find", "嫁娶", "--from", "2025-01-01", "--to", "2025-12-31"}},
+    {{"era", "1644-04-25"}},
 };
 
 struct FailingOutput {

@@ -204,16 +204,16 @@ TEST(CliDays, HeaderAndOneLinePerDayWithTheLunarFieldsOfTheService)
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0],
               "date\tlunar_year\tlunar_month\tlunar_day\tleap\tyear_pillar\tmonth_pillar\tday_pillar\tzodiac\t"
-              "solar_term\tcell_text\tofficer\tmansion");
+              "solar_term\tcell_text\tofficer\tmansion\tera");
     // 立春 (16:27) opens the 寅 month on the 4th, which repeats the officer
-    // 成; 2024-02-08, a Thursday, is 角.
-    EXPECT_EQ(lines[1], "2024-02-03\t2023\t12\t24\t0\t癸卯\t乙丑\t丁酉\t兔\t\t廿四\t成\t柳");
-    EXPECT_EQ(lines[2], "2024-02-04\t2023\t12\t25\t0\t癸卯\t乙丑\t戊戌\t兔\t立春\t立春\t成\t星");
-    EXPECT_EQ(lines[5], "2024-02-07\t2023\t12\t28\t0\t甲辰\t丙寅\t辛丑\t龙\t\t廿八\t闭\t轸");
-    EXPECT_EQ(lines[6], "2024-02-08\t2023\t12\t29\t0\t甲辰\t丙寅\t壬寅\t龙\t\t廿九\t建\t角");
-    EXPECT_EQ(lines[8], "2024-02-10\t2024\t1\t1\t0\t甲辰\t丙寅\t甲辰\t龙\t\t春节\t满\t氐");
+    // 成; 2024-02-08, a Thursday, is 角. No reign era names a day after 1949.
+    EXPECT_EQ(lines[1], "2024-02-03\t2023\t12\t24\t0\t癸卯\t乙丑\t丁酉\t兔\t\t廿四\t成\t柳\t");
+    EXPECT_EQ(lines[2], "2024-02-04\t2023\t12\t25\t0\t癸卯\t乙丑\t戊戌\t兔\t立春\t立春\t成\t星\t");
+    EXPECT_EQ(lines[5], "2024-02-07\t2023\t12\t28\t0\t甲辰\t丙寅\t辛丑\t龙\t\t廿八\t闭\t轸\t");
+    EXPECT_EQ(lines[6], "2024-02-08\t2023\t12\t29\t0\t甲辰\t丙寅\t壬寅\t龙\t\t廿九\t建\t角\t");
+    EXPECT_EQ(lines[8], "2024-02-10\t2024\t1\t1\t0\t甲辰\t丙寅\t甲辰\t龙\t\t春节\t满\t氐\t");
     for (const std::string& line : lines) {
-        EXPECT_EQ(fieldsOf(line).size(), 13u) << line;
+        EXPECT_EQ(fieldsOf(line).size(), 14u) << line;
     }
 }
 
@@ -223,13 +223,14 @@ TEST(CliDays, CellTextBeforeTheWindowsYearsComesFromTheService)
     const std::vector<std::string> lines = linesOf(run({"days", "1881-01-29", "1881-01-30"}).out);
     ASSERT_EQ(lines.size(), 3u);
     const std::vector<std::string> before = fieldsOf(lines[1]);
-    ASSERT_EQ(before.size(), 13u);
+    ASSERT_EQ(before.size(), 14u);
     EXPECT_EQ(before[1], "1880");
     EXPECT_EQ(before[2], "12");
     EXPECT_EQ(before[7], "癸亥");
     EXPECT_EQ(before[10], "除夕");
     EXPECT_EQ(before[11], "开");  // 亥 in the 丑 month
     EXPECT_EQ(before[12], "女");  // 43435 days before 2000-01-01 (胃)
+    EXPECT_EQ(before[13], "清光绪六年十二月三十");
     EXPECT_EQ(fieldsOf(lines[2])[10], "春节");
 }
 
@@ -239,12 +240,12 @@ TEST(CliDays, CellTextBeforeTheWindowsYearsComesFromTheService)
 TEST(CliDays, OfficerAndMansionAtBothEndsOfTheYears)
 {
     const std::vector<std::string> first = fieldsOf(linesOf(run({"days", "0100-01-01", "0100-01-01"}).out).at(1));
-    ASSERT_EQ(first.size(), 13u);
+    ASSERT_EQ(first.size(), 14u);
     EXPECT_EQ(first[7], "戊午");
     EXPECT_EQ(first[11], "破");
     EXPECT_EQ(first[12], "牛");
     const std::vector<std::string> last = fieldsOf(linesOf(run({"days", "9999-12-31", "9999-12-31"}).out).at(1));
-    ASSERT_EQ(last.size(), 13u);
+    ASSERT_EQ(last.size(), 14u);
     EXPECT_FALSE(last[11].empty());
     EXPECT_EQ(last[12], "娄");
 }

@@ -1,6 +1,7 @@
 'use strict';
-// The program's own computation, as `varnadel-cli months YEAR` prints it
-// (first day, lunar year, month, leap flag, length; tab-separated).
+// The program's own computation, as `varnadel-cli months YEAR --computed`
+// prints it (first day, lunar year, month, leap flag, length; tab-separated):
+// without --computed the program gives the months as issued.
 
 const childProcess = require('child_process');
 
@@ -12,9 +13,9 @@ function parseMonthLine(line) {
 function monthsByYear(cli, firstYear, lastYear) {
   const years = new Map();
   for (let year = firstYear; year <= lastYear; ++year) {
-    const result = childProcess.spawnSync(cli, ['months', String(year)], { encoding: 'utf8' });
+    const result = childProcess.spawnSync(cli, ['months', String(year), '--computed'], { encoding: 'utf8' });
     if (result.status !== 0) {
-      throw new Error(`${cli} months ${year} failed:\n${result.stderr || result.error}`);
+      throw new Error(`${cli} months ${year} --computed failed:\n${result.stderr || result.error}`);
     }
     years.set(year, result.stdout.trim().split('\n').map(parseMonthLine));
   }
