@@ -17,8 +17,7 @@ DateTime dayOfIteration(std::int64_t iteration)
 void warmUp()
 {
     for (std::int64_t i = 0; i < 300; ++i) {
-        LunarDate lunar;
-        solarToLunar(dayOfIteration(i), lunar);
+        benchmark::DoNotOptimize(solarToLunar(dayOfIteration(i)));
         benchmark::DoNotOptimize(stemBranchNames(dayOfIteration(i)));
     }
 }
@@ -27,10 +26,8 @@ void BM_WarmSolarToLunar(benchmark::State& state)
 {
     warmUp();
     std::int64_t iteration = 0;
-    LunarDate lunar;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(solarToLunar(dayOfIteration(iteration++), lunar));
-        benchmark::DoNotOptimize(lunar);
+        benchmark::DoNotOptimize(solarToLunar(dayOfIteration(iteration++)));
     }
 }
 BENCHMARK(BM_WarmSolarToLunar);

@@ -36,21 +36,20 @@ void appendDay(std::string& lines, lunarcal::CivilDay day, bool julian)
 {
     const lunarcal::CivilDate date = lunarcal::civilDateOf(day);
     const DateTime midnight = dateTimeOfDay(day);
-    LunarDate lunar;
-    const bool converted = solarToLunar(midnight, lunar) == 1;
+    const std::optional<LunarDate> lunar = solarToLunar(midnight);
     const StemBranchNames pillars = stemBranchNames(midnight);
 
     lines += dateText(julian ? historicalDateOf(day) : date);
     lines += '\t';
-    if (converted) {
-        lines += std::to_string(lunar.year) + '\t' + std::to_string(lunar.month) + '\t' +
-                 std::to_string(lunar.day) + '\t' + (lunar.isLeap ? '1' : '0');
+    if (lunar) {
+        lines += std::to_string(lunar->year) + '\t' + std::to_string(lunar->month) + '\t' +
+                 std::to_string(lunar->day) + '\t' + (lunar->isLeap ? '1' : '0');
     } else {
         lines += "\t\t\t";
     }
     lines += '\t' + pillars.year + '\t' + pillars.month + '\t' + pillars.day + '\t' + zodiacAnimal(midnight) + '\t';
-    if (converted) {
-        lines += solarTermName(lunar.year, lunar.month, lunar.day, lunar.isLeap);
+    if (lunar) {
+        lines += solarTermName(lunar->year, lunar->month, lunar->day, lunar->isLeap);
     }
     lines += '\t' + lunarCellTextOf(date.year, date.month, date.day, LunarTextYears::EveryYear);
     const std::optional<DayOfficer> officer = dayOfficer(date.year, date.month, date.day);

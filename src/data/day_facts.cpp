@@ -31,15 +31,9 @@ std::string lunarDateText(const LunarDate& lunar)
         lunarDayName(lunar.day);
 }
 
-std::optional<LunarDate> lunarDateOf(DateTime day)
-{
-    LunarDate lunar;
-    return solarToLunar(day, lunar) == 1 ? std::optional{lunar} : std::nullopt;
-}
-
 bool isLastDayOfLunarYear(DateTime day)
 {
-    const std::optional<LunarDate> tomorrow = lunarDateOf(day + 1);
+    const std::optional<LunarDate> tomorrow = solarToLunar(day + 1);
     return tomorrow && isNewYearsEve(*tomorrow);
 }
 
@@ -120,7 +114,7 @@ DayFacts dayFactsOf(lunarcal::CivilDate date)
     const DateTime day = noonOf(date);
     DayFacts facts;
     facts.weekday = weekdayNameOf(weekdayOf(day));
-    const std::optional<LunarDate> lunar = lunarDateOf(day);
+    const std::optional<LunarDate> lunar = solarToLunar(day);
     if (lunar) {
         const lunarcal::CyclePosition year = lunarcal::yearCyclePosition(lunar->year);
         facts.lunar = lunarDateText(*lunar);

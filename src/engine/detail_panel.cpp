@@ -38,7 +38,9 @@ DetailPanel detailPanelOf(DateTime moment, std::int32_t gateYear)
 {
     DetailPanel panel;
     panel.selectedMoment = moment;
-    panel.converted = solarToLunar(moment, panel.convertedLunar) == 1;
+    const std::optional<LunarDate> lunar = solarToLunar(moment);
+    panel.converted = lunar.has_value();
+    panel.convertedLunar = lunar.value_or(LunarDate{});
     panel.leapMark = isLeapYear(gateYear) ? "闰年" : "";
     panel.momentLine = "公元" + dateTimeText(moment);
     const DateTimeParts day = partsOf(moment);

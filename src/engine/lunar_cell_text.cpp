@@ -23,8 +23,8 @@ bool endsLunarYear(DateTime date, const LunarDate& lunar)
     if (lunar.month != 12 || lunar.day < 29) {
         return false;
     }
-    LunarDate next;
-    return solarToLunar(date + 1, next) == 1 && isNewYearsEve(next);
+    const std::optional<LunarDate> next = solarToLunar(date + 1);
+    return next && isNewYearsEve(*next);
 }
 
 LunarCellText cellTextOn(DateTime date, const LunarDate& lunar)
@@ -57,11 +57,11 @@ std::optional<LunarCellText> lunarCellText(std::int32_t year, std::int32_t month
                                            LunarTextYears years)
 {
     const DateTime date = makeDateTime(year, month, day);
-    LunarDate lunar;
-    if (!isAmong(years, date) || solarToLunar(date, lunar) != 1) {
+    const std::optional<LunarDate> lunar = isAmong(years, date) ? solarToLunar(date) : std::nullopt;
+    if (!lunar) {
         return std::nullopt;
     }
-    return cellTextOn(date, lunar);
+    return cellTextOn(date, *lunar);
 }
 
 std::string lunarCellTextOf(std::int32_t year, std::int32_t month, std::int32_t day, LunarTextYears years)

@@ -47,18 +47,17 @@ DateTime lunarToSolar(std::int32_t lunarYear, std::int32_t month, std::int32_t d
     return clampToDateRange(dateTimeOfDay(resolved.firstDay + dayInMonth - 1));
 }
 
-std::int32_t solarToLunar(DateTime moment, LunarDate& lunar)
+std::optional<LunarDate> solarToLunar(DateTime moment)
 {
     const std::optional<lunarcal::LocalJulianDay> local = localJulianDayOf(moment);
     if (!local) {
-        return 0;
+        return std::nullopt;
     }
     const auto date = sharedCalendar().dateOfDay(lunarcal::civilDayOfMoment(*local));
     if (!date) {
-        return 0;
+        return std::nullopt;
     }
-    lunar = {date->month.lunarYear, date->month.number, date->day, date->month.isLeap};
-    return 1;
+    return LunarDate{date->month.lunarYear, date->month.number, date->day, date->month.isLeap};
 }
 
 std::int32_t lunarMonthLength(std::int32_t lunarYear, std::int32_t month, bool isLeap)

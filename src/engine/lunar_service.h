@@ -13,6 +13,7 @@
 // Calls must come from one thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/date_time.h"
@@ -26,10 +27,9 @@
 // result outside 0100-01-01..9999-12-31 is limited to that range.
 DateTime lunarToSolar(std::int32_t lunarYear, std::int32_t month, std::int32_t day, bool isLeap);
 
-// The lunar date of the moment's day into `lunar`; returns 1 on success.
-// Returns 0 and leaves `lunar` as it was when the moment is NaN or outside
-// 0100-01-01 00:00 .. 9999-12-31 23:59:59.
-std::int32_t solarToLunar(DateTime moment, LunarDate& lunar);
+// The lunar date of the moment's day; nothing when the moment is NaN or
+// outside 0100-01-01 00:00 .. 9999-12-31 23:59:59.
+std::optional<LunarDate> solarToLunar(DateTime moment);
 
 // The day count (29 or 30) of the month, resolved as lunarToSolar resolves
 // it: for a month that does not exist, the length of the month lunarToSolar

@@ -240,9 +240,8 @@ TextPanelContent textPanelAfter(const WindowModel& before, const WindowModel& af
 
 EntryDate entryDateOf(DateTime moment, InputMode mode)
 {
-    LunarDate lunar;
-    if (mode == InputMode::Lunar && solarToLunar(moment, lunar) == 1)
-        return {lunar.year, lunar.month, lunar.day, lunar.isLeap};
+    if (const std::optional<LunarDate> lunar = mode == InputMode::Lunar ? solarToLunar(moment) : std::nullopt)
+        return {lunar->year, lunar->month, lunar->day, lunar->isLeap};
     const DateTimeParts date = partsOf(moment);
     return {date.year, date.month, date.day, false};
 }

@@ -277,8 +277,9 @@ TEST(CalText, EveryYearHasItsLunarTexts)
         const std::map<int, std::string> texts = lunarTextsByDay(result.out);
         ASSERT_EQ(static_cast<int>(texts.size()), daysInMonth(month.year, month.month)) << label;
         for (const auto& [day, text] : texts) {
-            LunarDate lunar;
-            ASSERT_EQ(solarToLunar(makeDateTime(month.year, month.month, day), lunar), 1);
+            const std::optional<LunarDate> converted = solarToLunar(makeDateTime(month.year, month.month, day));
+            ASSERT_TRUE(converted.has_value());
+            const LunarDate lunar = *converted;
             const bool isNewYear = lunar.month == 1 && lunar.day == 1 && !lunar.isLeap;
             EXPECT_EQ(text == "春节", isNewYear) << label << "-" << day << " " << text;
             if (text == "春节") {

@@ -143,9 +143,9 @@ std::vector<DateTime> daysOfYear(std::int32_t year)
 
 LunarDate lunarDateOf(DateTime day)
 {
-    LunarDate lunar;
-    EXPECT_EQ(solarToLunar(day, lunar), 1) << dayText(day);
-    return lunar;
+    const std::optional<LunarDate> lunar = solarToLunar(day);
+    EXPECT_TRUE(lunar.has_value()) << dayText(day);
+    return lunar.value_or(LunarDate{});
 }
 
 // The festival days of a Gregorian year as the service dates them: the

@@ -44,8 +44,9 @@ DateTime momentOf(DateTime day, double timeOfDay)
 
 void expectWellFormedMoment(DateTime moment)
 {
-    LunarDate lunar;
-    ASSERT_EQ(solarToLunar(moment, lunar), 1) << moment;
+    const std::optional<LunarDate> converted = solarToLunar(moment);
+    ASSERT_TRUE(converted.has_value()) << moment;
+    const LunarDate lunar = *converted;
     EXPECT_GE(lunar.month, 1);
     EXPECT_LE(lunar.month, 12);
     EXPECT_GE(lunar.day, 1);
@@ -112,11 +113,10 @@ TEST(LunarServiceRobustness, EdgesOfTheRangeAndOfTheIntegers)
             EXPECT_LE(moment, lastDay + 1.0);
         }
     }
-    LunarDate lunar;
     for (const DateTime moment : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max(),
                                   std::numeric_limits<double>::lowest(), firstDay - 1.5, lastDay + 1.0}) {
-        EXPECT_EQ(solarToLunar(moment, lunar), 0) << moment;
+        EXPECT_EQ(solarToLunar(moment), std::nullopt) << moment;
         EXPECT_TRUE(stemBranchNames(moment).day.empty()) << moment;
         EXPECT_TRUE(zodiacAnimal(moment).empty()) << moment;
     }

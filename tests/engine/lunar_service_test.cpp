@@ -29,9 +29,7 @@ TEST_P(SolarLunarFacts, ConvertBothWays)
     const SolarLunarFact fact = GetParam();
     const DateTime midnight = makeDateTime(fact.solar.year, fact.solar.month, fact.solar.day);
     const DateTime evening = midnight < 0 ? midnight - 0.75 : midnight + 0.75;
-    LunarDate lunar;
-    EXPECT_EQ(solarToLunar(evening, lunar), 1);
-    EXPECT_EQ(lunar, fact.lunar);
+    EXPECT_EQ(solarToLunar(evening), fact.lunar);
     EXPECT_EQ(lunarToSolar(fact.lunar.year, fact.lunar.month, fact.lunar.day, fact.lunar.isLeap), midnight);
 }
 
@@ -48,30 +46,28 @@ INSTANTIATE_TEST_SUITE_P(Known, SolarLunarFacts,
 
 TEST(SolarToLunar, ReadsTheDayOfANegativeDateTimeLikeItsMidnight)
 {
-    LunarDate atSix;
-    LunarDate atMidnight;
-    ASSERT_EQ(solarToLunar(-1.25, atSix), 1);  // 1899-12-29 06:00
-    ASSERT_EQ(solarToLunar(-1.0, atMidnight), 1);
-    EXPECT_EQ(atSix, atMidnight);
+    const std::optional<LunarDate> atSix = solarToLunar(-1.25); // 1899-12-29 06:00
+    const std::optional<LunarDate> atMidnight = solarToLunar(-1.0);
+    ASSERT_TRUE(atSix.has_value());
+    ASSERT_TRUE(atMidnight.has_value());
+    EXPECT_EQ(*atSix, *atMidnight);
 }
 
 TEST(SolarToLunar, CoversTheWholeDateRange)
 {
-    LunarDate lunar;
-    ASSERT_EQ(solarToLunar(firstDay, lunar), 1);
-    EXPECT_EQ(lunar.year, 99);
-    ASSERT_EQ(solarToLunar(lastDay + 0.999, lunar), 1);
-    EXPECT_EQ(lunar.year, 9999);
+    const std::optional<LunarDate> first = solarToLunar(firstDay);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->year, 99);
+    const std::optional<LunarDate> last = solarToLunar(lastDay + 0.999);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->year, 9999);
 }
 
-TEST(SolarToLunar, FailsOutsideTheRangeAndLeavesTheResultAlone)
+TEST(SolarToLunar, GivesNoDateOutsideTheRange)
 {
-    const LunarDate untouched{1, 2, 3, true};
     for (const DateTime moment : {firstDay - 1.0, lastDay + 1.0, notANumber,
                                   std::numeric_limits<double>::infinity(), -1e300}) {
-        LunarDate lunar = untouched;
-        EXPECT_EQ(solarToLunar(moment, lunar), 0) << moment;
-        EXPECT_EQ(lunar, untouched);
+        EXPECT_EQ(solarToLunar(moment), std::nullopt) << moment;
     }
 }
 
