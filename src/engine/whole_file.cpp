@@ -1,6 +1,7 @@
 #include "engine/whole_file.h"
 
 #include "engine/file_attributes.h"
+#include "engine/file_descriptor.h"
 
 #include <cerrno>
 #include <climits>
@@ -45,36 +46,6 @@ void failWritesInsteadOfEnding()
         ::sigaction(signal, &handler, nullptr);
     }
 }
-
-// An open file, closed once; a failure to close is a failure to write, for
-// a file system may report a failed write only then.
-class Descriptor {
-public:
-    explicit Descriptor(int number)
-        : number_(number)
-    {
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { static_cast<void>(close()); }
-
-    int number() const { return number_; }
-    bool isOpen() const { return number_ >= 0; }
-
-    WholeFileProblem close()
-    {
-        if (number_ < 0)
-            return std::nullopt;
-        const int closed = ::close(number_);
-        number_ = -1;
-        if (closed != 0 && errno != EINTR)
-            return systemProblem(errno);
-        return std::nullopt;
-    }
-
-private:
-    int number_;
-};
 
 // Waits until a reader that does not keep up takes more, a limited time
 // when the writer may not wait.
@@ -185,7 +156,7 @@ int createPartFile(const std::string& file, std::string& partName)
     return -1;
 }
 
-WholeFileProblem fillAndClose(Descriptor& file, std::string_view bytes)
+WholeFileProblem fillAndClose(FileDescriptor& file, std::string_view bytes)
 {
     WholeFileProblem problem = writeAll(file.number(), bytes, ReaderWait::Allowed);
     if (!problem && ::fsync(file.number()) != 0)
@@ -228,7 +199,7 @@ Replacement makeBeside(const std::string& file, std::string_view bytes, Keep kee
                        bool (*takeName)(const std::string&, const std::string&), WholeFileProblem& problem)
 {
     std::string partName;
-    Descriptor part(createPartFile(file, partName));
+    FileDescriptor part(createPartFile(file, partName));
     if (!part.isOpen())
         return failedWith(errno, problem);
     Replacement outcome = Replacement::NotPossible;
@@ -279,7 +250,7 @@ WholeFileProblem roomInPlace(int file, const struct stat& status, std::string_vi
     return std::nullopt;
 }
 
-WholeFileProblem writeInPlace(Descriptor& file, const struct stat& status, std::string_view bytes)
+WholeFileProblem writeInPlace(FileDescriptor& file, const struct stat& status, std::string_view bytes)
 {
     WholeFileProblem problem = roomInPlace(file.number(), status, bytes);
     if (!problem)
@@ -304,7 +275,7 @@ std::optional<std::string> replaceableName(const std::string& path, const struct
     return name;
 }
 
-WholeFileProblem writeRegularFile(const std::string& path, Descriptor& file, const struct stat& status,
+WholeFileProblem writeRegularFile(const std::string& path, FileDescriptor& file, const struct stat& status,
                                   std::string_view bytes)
 {
     const std::optional<std::string> name = replaceableName(path, status);
@@ -323,7 +294,7 @@ WholeFileProblem writeWholeFile(const std::filesystem::path& path, std::string_v
 {
     failWritesInsteadOfEnding();
     const std::string& name = path.native();
-    Descriptor target(openForWriting(name, readerWait));
+    FileDescriptor target(openForWriting(name, readerWait));
     if (!target.isOpen())
         return errno == ENOENT ? createWhole(name, bytes) : systemProblem(errno);
     struct stat status {};

@@ -1,5 +1,7 @@
 #include "remembered/day_file_bytes.h"
 
+#include "engine/file_descriptor.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -9,25 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor)
-        : descriptor_(descriptor)
-    {
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 bool sameTime(const std::timespec& left, const std::timespec& right)
 {
@@ -89,14 +72,14 @@ DayFileBytes readDayFileBytes(const std::filesystem::path& file)
     if (!S_ISREG(status.st_mode))
         return problemOnly("not a regular file");
     const FileDescriptor input{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (input.get() < 0)
+    if (input.number() < 0)
         return problemOnly(std::strerror(errno));
     // Another program may have put something else under the name meanwhile.
-    if (::fstat(input.get(), &status) != 0)
+    if (::fstat(input.number(), &status) != 0)
         return problemOnly(std::strerror(errno));
     if (!S_ISREG(status.st_mode))
         return problemOnly("not a regular file");
     if (static_cast<std::size_t>(status.st_size) > largestDayFileBytes)
         return problemOnly(tooLarge);
-    return readOpened(input.get());
+    return readOpened(input.number());
 }
